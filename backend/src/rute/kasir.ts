@@ -1,0 +1,209 @@
+// The cashier: showcase, stock, the daily number and the sale itself, which
+// the backend prices from the identifiers it receives.
+
+import type { BahanBaku, EntriBahanBaku, Produk, ProdukEtalase, TransaksiProduk } from "@tendara/contract";
+import type { Db } from "../db";
+import { ok, tolak, Tolak, type Konteks, type Penangan } from "../konteks";
+import { tempatMilik } from "../milik";
+import { niBaru } from "../sandi";
+import { bacaSatuan, bulatkan, ubahSatuan, angkaTeks, type Satuan } from "../satuan";
+import { buatStruk } from "../struk";
+import { keSen } from "../uang";
+import { hariLokal, waktuTeks } from "../waktu";
+import { semuaData, semuaGrup, satuData, type BarisData } from "./katalog";
+import { SATUAN_HARGA } from "./rujukan";
+import { sesiTerbuka } from "./sesi";
+
+/** A recipe amount expressed in the raw material's own stock unit; null when it cannot be. */
+function jumlahBahan(e: EntriBahanBaku, bahan: Map<string, BarisData<BahanBaku>>): number | null {
+  const b = bahan.get(e.ni);
+  const dari = bacaSatuan(e.konten.satuan), ke = b && bacaSatuan(b.data.satuan);
+  return dari && ke ? ubahSatuan(e.konten.jumlah, dari, ke) : null;
+}
+
+function produkDijual(p: BarisData<Produk>): boolean {
+  return p.data.tipe !== "Nonaktif";
+}
+
+const etalase: Penangan = (niTempat: string, k) => {
+  tempatMilik(k, niTempat);
+  const bahan = new Map(semuaData<BahanBaku>(k.db, "bahan_baku", niTempat).map((b) => [b.ni, b]));
+  const produk: ProdukEtalase[] = semuaData<Produk>(k.db, "produk", niTempat).filter(produkDijual).map((p) => {
+    const d = p.data;
+    return {
+      ni: p.ni,
+      nama: d.nama,
+      harga: d["harga-jual"],
+      satuan: d.satuan,
+      "pembelian-minimum": d["pembelian-minimum"],
+      gambar: d.gambar ?? null,
+      "relasi-kategori-produk": d["relasi-kategori-produk"].map((ni) => ({ ni })),
+      "relasi-varian": d["relasi-varian"].map((v) => ({ ni: v.ni, harga: v.konten.harga })),
+      "relasi-bahan-baku": d["relasi-bahan-baku"].flatMap((e) => {
+        const j = jumlahBahan(e, bahan);
+        return j === null ? [] : [{ ni: e.ni, jumlah: j }];
+      }),
+      "relasi-varian-bahan-baku": d["relasi-varian-bahan-baku"].flatMap((v) => v["relasi-bahan-baku"].flatMap((e) => {
+        const j = jumlahBahan(e, bahan);
+        return j === null ? [] : [{ "ni-varian": v.ni, "ni-bahan-baku": e.ni, jumlah: j }];
+      })),
+    };
+  });
+  return ok([{
+    "kategori-produk": semuaGrup(k.db, niTempat, "kategori"),
+    varian: semuaGrup(k.db, niTempat, "varian"),
+    produk,
+  }]);
+};
+
+const stokEtalase: Penangan = (niTempat: string, k) => {
+  tempatMilik(k, niTempat);
+  return ok([{
+    produk: semuaData<Produk>(k.db, "produk", niTempat).map((p) => ({ ni: p.ni, stok: p.stok })),
+    "bahan-baku": semuaData<BahanBaku>(k.db, "bahan_baku", niTempat).map((b) => ({ ni: b.ni, stok: b.stok })),
+  }]);
+};
+
+function nomorBerikut(db: Db, niTempat: string, hari: string): number {
+  const r = db.prepare("SELECT MAX(nomor) AS n FROM penjualan WHERE ni_tempat_usaha = ? AND hari_lokal = ?").get(niTempat, hari) as { n: number | null };
+  return (r.n ?? 0) + 1;
+}
+
+const nomorHarian: Penangan = (niTempat: string, k) => {
+  const t = tempatMilik(k, niTempat);
+  return ok([nomorBerikut(k.db, niTempat, hariLokal(k.jam(), t.zona_menit))]);
+};
+
+interface BarisHarga {
+  produk: BarisData<Produk>;
+  satuan: Satuan;
+  jumlah: number;
+  opsi: { ni: string; nama: string; grup: string }[];
+  hargaSatuanSen: number;
+  hargaSen: number;
+  modalSen: number;
+}
+
+/** Prices one order line from stored records only. */
+function hargaiBaris(k: Konteks, niTempat: string, d: TransaksiProduk["detail-transaksi"][number]): BarisHarga {
+  const produk = satuData<Produk>(k.db, "produk", niTempat, d.ni);
+  if (!produk) throw new Tolak("Produk tidak ditemukan");
+  const nama = produk.data.nama;
+  if (!produkDijual(produk)) throw new Tolak(`Produk ${nama} tidak tersedia`);
+  if (d.jumlah <= 0) throw new Tolak("Jumlah pesanan tidak valid");
+  const satuanProduk = bacaSatuan(produk.data.satuan);
+  if (!satuanProduk) throw new Tolak(`Satuan ${nama} tidak valid`);
+  let jumlah = d.jumlah;
+  if (Object.keys(d.satuan).length > 0) {
+    const dikirim = bacaSatuan(d.satuan);
+    const ubah = dikirim && ubahSatuan(d.jumlah, dikirim, satuanProduk);
+    if (ubah === null || ubah === undefined) throw new Tolak(`Satuan ${nama} tidak sesuai`);
+    jumlah = ubah;
+  }
+  if (jumlah < produk.data["pembelian-minimum"]) throw new Tolak(`Pembelian minimum ${nama} adalah ${produk.data["pembelian-minimum"]}`);
+
+  const grupVarian = new Map(semuaGrup(k.db, niTempat, "varian").flatMap((g) => g.sub.map((s) => [s.ni, { nama: s.nama, grup: g.nama }] as const)));
+  const entri = new Map(produk.data["relasi-varian"].filter((v) => v["ni-varian"] !== null).map((v) => [v.ni, v]));
+  const grupDipakai = new Set<string>();
+  const opsi: BarisHarga["opsi"] = [];
+  let tambahan = 0;
+  for (const niOpsi of d.varian) {
+    const e = entri.get(niOpsi);
+    const info = grupVarian.get(niOpsi);
+    if (!e || !info || grupDipakai.has(e["ni-varian"]!)) throw new Tolak(`Varian ${nama} tidak valid`);
+    grupDipakai.add(e["ni-varian"]!);
+    tambahan += e.konten.harga;
+    opsi.push({ ni: niOpsi, ...info });
+  }
+  const hargaSatuanSen = keSen(produk.data["harga-jual"] + tambahan);
+  return {
+    produk, satuan: satuanProduk, jumlah, opsi, hargaSatuanSen,
+    hargaSen: Math.round(hargaSatuanSen * jumlah),
+    modalSen: Math.round(keSen(produk.data["harga-modal"]) * jumlah),
+  };
+}
+
+/** Takes a sold line off the stock: the product's own, or its raw materials by recipe, plus per-option extras. */
+function kurangiStok(k: Konteks, niTempat: string, b: BarisHarga): void {
+  const bahan = new Map(semuaData<BahanBaku>(k.db, "bahan_baku", niTempat).map((x) => [x.ni, x]));
+  const pakai = new Map<string, number>();
+  const tambah = (e: EntriBahanBaku) => {
+    const j = jumlahBahan(e, bahan);
+    if (j !== null) pakai.set(e.ni, (pakai.get(e.ni) ?? 0) + j * b.jumlah);
+  };
+  const resep = b.produk.data["relasi-bahan-baku"];
+  if (resep.length > 0) resep.forEach(tambah);
+  else k.db.prepare("UPDATE produk SET stok = ROUND(stok - ?, 6) WHERE ni = ?").run(b.jumlah, b.produk.ni);
+  const dipilih = new Set(b.opsi.map((o) => o.ni));
+  for (const v of b.produk.data["relasi-varian-bahan-baku"]) if (dipilih.has(v.ni)) v["relasi-bahan-baku"].forEach(tambah);
+  for (const [ni, j] of pakai) k.db.prepare("UPDATE bahan_baku SET stok = ROUND(stok - ?, 6) WHERE ni = ?").run(bulatkan(j), ni);
+}
+
+const unggahTransaksi: Penangan = (m: TransaksiProduk, k) => {
+  const niTempat = m["ni-tempat-usaha"];
+  const tempat = tempatMilik(k, niTempat);
+  sesiTerbuka(k, m["ni-sesi"], niTempat);
+  const metode = m["metode-pembayaran"];
+  if (metode.tipe.toLowerCase() !== "tunai" || metode.bank.toLowerCase() !== "tunai") return tolak("Metode pembayaran tidak valid");
+  if (m["detail-transaksi"].length === 0) return tolak("Belum ada yang dipesan");
+  if (m["ni-kupon"] !== "") return tolak("Kupon tidak ditemukan");
+  if (m["ni-pajak"].length > 0) return tolak("Pajak tidak ditemukan");
+  if (m.layanan.harga !== 0) return tolak("Biaya layanan tidak didukung");
+  if (!(SATUAN_HARGA as readonly string[]).includes(m.diskon.satuan)) return tolak("Satuan diskon tidak valid");
+  if (m.diskon.harga < 0) return tolak("Diskon tidak boleh kurang dari 0");
+
+  const baris = m["detail-transaksi"].map((d) => hargaiBaris(k, niTempat, d));
+  const subtotalSen = baris.reduce((s, b) => s + b.hargaSen, 0);
+  const persen = m.diskon.satuan === "Persen";
+  const diskonSen = persen ? Math.round((subtotalSen * m.diskon.harga) / 100) : keSen(m.diskon.harga);
+  const totalSen = subtotalSen - diskonSen;
+  if (totalSen < 0) return tolak("Total tidak boleh < 0");
+  const diterimaSen = keSen(m["pertukaran-tunai"].diterima);
+  if (diterimaSen <= 0) return tolak("Metode pembayaran tunai tidak valid");
+  if (diterimaSen < totalSen) return tolak("Uang yang diterima kurang");
+  const kembalianSen = diterimaSen - totalSen;
+
+  const sekarang = k.jam();
+  const hari = hariLokal(sekarang, tempat.zona_menit);
+  const simpan = k.db.transaction(() => {
+    const nomor = nomorBerikut(k.db, niTempat, hari);
+    const ni = niBaru(sekarang);
+    k.db.prepare(`INSERT INTO penjualan (ni, ni_tempat_usaha, ni_sesi, nomor, hari_lokal, waktu, tipe_pesanan, nama_pemesan, metode_tipe,
+      metode_bank, subtotal_sen, diskon_sen, total_sen, modal_sen, diterima_sen, kembalian_sen)
+      VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)`)
+      .run(ni, niTempat, m["ni-sesi"], nomor, hari, sekarang, m["tipe-pesanan"], m["nama-pemesan"], "tunai", "tunai",
+        subtotalSen, diskonSen, totalSen, baris.reduce((s, b) => s + b.modalSen, 0), diterimaSen, kembalianSen);
+    baris.forEach((b, i) => {
+      k.db.prepare(`INSERT INTO penjualan_baris (ni_penjualan, urutan, ni_produk, nama, varian, jenis_satuan, satuan, jumlah,
+        harga_satuan_sen, harga_sen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)`)
+        .run(ni, i, b.produk.ni, b.produk.data.nama, JSON.stringify(b.opsi), b.satuan.jenis, b.satuan.nama, b.jumlah, b.hargaSatuanSen, b.hargaSen);
+      kurangiStok(k, niTempat, b);
+    });
+    return { ni, nomor };
+  });
+  const { ni, nomor } = simpan();
+  const struk = buatStruk({
+    tempat: { nama: tempat.nama, alamat: tempat.detail_alamat, telepon: tempat.nomor_telepon },
+    nomor,
+    waktu: waktuTeks(sekarang, tempat.zona_menit),
+    namaPemesan: m["nama-pemesan"].trim() || null,
+    baris: baris.map((b) => ({
+      nama: b.produk.data.nama,
+      varian: b.opsi.map((o) => `${o.grup}: ${o.nama}`),
+      jumlah: b.satuan.jenis === "Jumlah" ? angkaTeks(b.jumlah) : `${angkaTeks(b.jumlah)} ${b.satuan.nama}`,
+      hargaSatuanSen: b.hargaSatuanSen,
+      hargaSen: b.hargaSen,
+    })),
+    subtotalSen, diskonSen,
+    labelDiskon: persen ? `Diskon (${m.diskon.harga}%)` : "Diskon",
+    totalSen, diterimaSen, kembalianSen,
+  });
+  return ok([{ ni, nomor, kembalian: kembalianSen / 100, total: totalSen / 100, struk }]);
+};
+
+export const PENANGAN_KASIR = {
+  "/tendara/utama/unduh-etalase": etalase,
+  "/tendara/utama/unduh-stok-produk-dan-bahan-baku-etalase": stokEtalase,
+  "/modul/tendara/unduh-nomor-transaksi-harian": nomorHarian,
+  "/tendara/utama/unggah-transaksi-produk": unggahTransaksi,
+} satisfies Record<string, Penangan>;

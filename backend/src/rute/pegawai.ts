@@ -1,0 +1,95 @@
+// Employees (with hashed PINs) and their work schedules.
+
+import { HARI, type Jadwal, type Pegawai } from "@tendara/contract";
+import { ok, kosong, tolak, daftarAtauKosong, type Penangan } from "../konteks";
+import { tempatMilik } from "../milik";
+import { hashSandi, niBaru } from "../sandi";
+import { semuaData, satuData } from "./katalog";
+import { periksaPinBaru } from "./pin";
+import { TIPE_PENGGUNA } from "./rujukan";
+
+interface BarisPegawai { ni: string; nama_pengguna: string; alamat_surel: string; nomor_telepon: string | null; tipe: string }
+
+function semuaPegawai(k: Parameters<Penangan>[1], niTempat: string): BarisPegawai[] {
+  return k.db.prepare("SELECT ni, nama_pengguna, alamat_surel, nomor_telepon, tipe FROM pegawai WHERE ni_tempat_usaha = ? ORDER BY dibuat, rowid")
+    .all(niTempat) as BarisPegawai[];
+}
+
+const unduhPegawai: Penangan = (niTempat: string, k) => {
+  tempatMilik(k, niTempat);
+  return daftarAtauKosong(semuaPegawai(k, niTempat).map((p) => ({ ni: p.ni, "nama-pengguna": p.nama_pengguna })));
+};
+
+const unduhSatuPegawai: Penangan = (m, k) => {
+  tempatMilik(k, m["ni-tempat-usaha"]);
+  const p = semuaPegawai(k, m["ni-tempat-usaha"]).find((x) => x.ni === m.ni);
+  if (!p) return kosong();
+  return ok([{ ni: p.ni, "nama-pengguna": p.nama_pengguna, "alamat-surel": p.alamat_surel, "nomor-telepon": p.nomor_telepon, tipe: p.tipe }]);
+};
+
+const unggahPegawai: Penangan = async (m: Pegawai, k) => {
+  const t = m["ni-tempat-usaha"];
+  tempatMilik(k, t);
+  if (m.tipe.trim() === "") return tolak("Posisi pegawai belum ditentukan");
+  if (!TIPE_PENGGUNA.includes(m.tipe)) return tolak("Posisi pegawai tidak valid");
+  const nama = m["nama-pengguna"].trim();
+  if (nama === "") return tolak("Nama tidak boleh kosong");
+  if (m["alamat-surel"].trim() === "") return tolak("Alamat surel tidak boleh kosong");
+  const pinHash = await hashSandi(periksaPinBaru(m.pin));
+  if (m.ni) {
+    const r = k.db.prepare(`UPDATE pegawai SET nama_pengguna = ?, alamat_surel = ?, nomor_telepon = ?, pin_hash = ?, tipe = ?
+      WHERE ni = ? AND ni_tempat_usaha = ?`).run(nama, m["alamat-surel"].trim(), m["nomor-telepon"], pinHash, m.tipe, m.ni, t);
+    if (r.changes === 0) return tolak("Pegawai tidak ditemukan");
+    return ok([{ ni: m.ni }]);
+  }
+  const ni = niBaru(k.jam());
+  k.db.prepare(`INSERT INTO pegawai (ni, ni_tempat_usaha, nama_pengguna, alamat_surel, nomor_telepon, pin_hash, tipe, dibuat)
+    VALUES (?, ?, ?, ?, ?, ?, ?, ?)`).run(ni, t, nama, m["alamat-surel"].trim(), m["nomor-telepon"], pinHash, m.tipe, k.jam());
+  return ok([{ ni }]);
+};
+
+function rekamanJadwal(ni: string, niTempat: string, d: Omit<Jadwal, "ni" | "ni-tempat-usaha">): Jadwal {
+  return { ni, "ni-tempat-usaha": niTempat, ...d };
+}
+
+const unduhJadwal: Penangan = (niTempat: string, k) => {
+  tempatMilik(k, niTempat);
+  return daftarAtauKosong(semuaData<Jadwal>(k.db, "jadwal", niTempat).map((j) => rekamanJadwal(j.ni, niTempat, j.data)));
+};
+
+const unduhSatuJadwal: Penangan = (m, k) => {
+  tempatMilik(k, m["ni-tempat-usaha"]);
+  const j = satuData<Jadwal>(k.db, "jadwal", m["ni-tempat-usaha"], m.ni);
+  return j ? ok([rekamanJadwal(j.ni, m["ni-tempat-usaha"], j.data)]) : kosong();
+};
+
+const unggahJadwal: Penangan = (m: Jadwal, k) => {
+  const t = m["ni-tempat-usaha"];
+  tempatMilik(k, t);
+  if (m.nama.trim() === "") return tolak("Nama jadwal tidak boleh kosong");
+  if (m.mulai <= 0) return tolak("Tanggal mulai tidak boleh kosong");
+  if (m.tipe === "Mingguan" && !(m.mingguan && HARI.some((h) => m.mingguan![h]))) return tolak("Harap pilih minimum satu hari");
+  if (m.tipe === "Pola" && !(m.pola && m.pola.kerja > 0 && m.pola.libur > 0)) return tolak("Hari kerja dan libur tidak valid");
+  if (m.kadaluwarsa !== 0 && m.kadaluwarsa < m.mulai) return tolak("Tanggal selesai tidak boleh sebelum tanggal mulai");
+  const pegawai = new Set(semuaPegawai(k, t).map((p) => p.ni));
+  if (m["relasi-pegawai"].some((p) => !pegawai.has(p))) return tolak("Pegawai tidak valid");
+  const { ni: _ni, "ni-tempat-usaha": _t, ...sisa } = m;
+  const data = JSON.stringify({ ...sisa, "relasi-pegawai": [...new Set(m["relasi-pegawai"])] });
+  if (m.ni) {
+    const r = k.db.prepare("UPDATE jadwal SET data = ? WHERE ni = ? AND ni_tempat_usaha = ?").run(data, m.ni, t);
+    if (r.changes === 0) return tolak("Jadwal tidak ditemukan");
+    return ok([{ ni: m.ni }]);
+  }
+  const ni = niBaru(k.jam());
+  k.db.prepare("INSERT INTO jadwal (ni, ni_tempat_usaha, data, dibuat) VALUES (?, ?, ?, ?)").run(ni, t, data, k.jam());
+  return ok([{ ni }]);
+};
+
+export const PENANGAN_PEGAWAI = {
+  "/tendara/manajemen/unduh-pegawai": unduhPegawai,
+  "/tendara/manajemen/unduh-satu-pegawai": unduhSatuPegawai,
+  "/tendara/manajemen/unggah-pegawai": unggahPegawai,
+  "/tendara/manajemen/unduh-jadwal": unduhJadwal,
+  "/tendara/manajemen/unduh-satu-jadwal": unduhSatuJadwal,
+  "/tendara/manajemen/unggah-jadwal": unggahJadwal,
+} satisfies Record<string, Penangan>;

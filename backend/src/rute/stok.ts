@@ -1,0 +1,79 @@
+// Stock movements: `Beli` adds stock, every other kind takes it away.
+// Amounts arrive in any unit of the item's measure kind.
+
+import type { BahanBaku, Penyedia, Produk, TransaksiStok } from "@tendara/contract";
+import { ok, kosong, tolak, Tolak, type Penangan } from "../konteks";
+import { tempatMilik } from "../milik";
+import { niBaru } from "../sandi";
+import { bacaSatuan, bulatkan, ubahSatuan } from "../satuan";
+import { semuaData, satuData } from "./katalog";
+import { TIPE_TRANSAKSI } from "./rujukan";
+import { sesiTerbuka } from "./sesi";
+
+const ikhtisar: Penangan = (niTempat: string, k) => {
+  tempatMilik(k, niTempat);
+  const produk = semuaData<Produk>(k.db, "produk", niTempat);
+  const bahan = semuaData<BahanBaku>(k.db, "bahan_baku", niTempat);
+  if (produk.length === 0 && bahan.length === 0) return kosong();
+  const penyedia = semuaData<Penyedia>(k.db, "penyedia", niTempat);
+  return ok([{
+    penyedia: penyedia.map((p) => ({ ni: p.ni, nama: p.data.nama, "alamat-surel": p.data["alamat-surel"], "nomor-telepon": p.data["nomor-telepon"] })),
+    produk: produk.map((p) => ({ ni: p.ni, sku: p.data.sku, nama: p.data.nama, harga: p.data["harga-jual"], satuan: p.data.satuan, stok: p.stok })),
+    "bahan-baku": bahan.map((b) => ({ ni: b.ni, sku: b.data.sku, nama: b.data.nama, harga: b.data.harga, satuan: b.data.satuan, stok: b.stok })),
+  }]);
+};
+
+const barangUntukPenyedia: Penangan = (m, k) => {
+  const t = m["ni-tempat-usaha"];
+  tempatMilik(k, t);
+  const niPenyedia: string = m["ni-penyedia"];
+  if (niPenyedia && !satuData(k.db, "penyedia", t, niPenyedia)) return tolak("Penyedia tidak valid");
+  const cocok = (relasi: string[]) => niPenyedia === "" || relasi.includes(niPenyedia);
+  const produk = semuaData<Produk>(k.db, "produk", t).filter((p) => cocok(p.data["relasi-penyedia"]));
+  const bahan = semuaData<BahanBaku>(k.db, "bahan_baku", t).filter((b) => cocok(b.data["relasi-penyedia"]));
+  return ok([{
+    produk: produk.map((p) => ({ ni: p.ni, nama: p.data.nama, stok: p.stok, satuan: p.data.satuan })),
+    "bahan-baku": bahan.map((b) => ({ ni: b.ni, nama: b.data.nama, stok: b.stok, satuan: b.data.satuan })),
+  }]);
+};
+
+const unggah: Penangan = (m: TransaksiStok, k) => {
+  const t = m["ni-tempat-usaha"];
+  tempatMilik(k, t);
+  sesiTerbuka(k, m["ni-sesi"], t);
+  if (!TIPE_TRANSAKSI.includes(m["tipe-transaksi"])) return tolak("Tipe transaksi tidak valid");
+  if (m.produk.length === 0 && m["bahan-baku"].length === 0) return tolak("Belum ada transaksi");
+  if (m["ni-penyedia"] && !satuData(k.db, "penyedia", t, m["ni-penyedia"])) return tolak("Penyedia tidak valid");
+  if (m["ni-pajak"].length > 0) return tolak("Pajak tidak ditemukan");
+  const arah = m["tipe-transaksi"] === "Beli" ? 1 : -1;
+
+  const jalankan = k.db.transaction(() => {
+    const kelompok = [["produk", m.produk, "Produk"], ["bahan_baku", m["bahan-baku"], "Bahan baku"]] as const;
+    for (const [tabel, daftar, label] of kelompok) {
+      for (const e of daftar) {
+        const barang = satuData<{ nama: string; satuan: Produk["satuan"] }>(k.db, tabel, t, e.ni);
+        if (!barang) throw new Tolak(`${label} tidak valid`);
+        if (e.jumlah <= 0 || e.harga <= 0) throw new Tolak("Jumlah dan harga harus lebih dari 0");
+        const dari = bacaSatuan(e.satuan), ke = bacaSatuan(barang.data.satuan);
+        const jumlah = dari && ke ? ubahSatuan(e.jumlah, dari, ke) : null;
+        if (jumlah === null) throw new Tolak(`Satuan ${barang.data.nama} tidak sesuai`);
+        const sekarang = (k.db.prepare(`SELECT stok FROM ${tabel} WHERE ni = ?`).get(e.ni) as { stok: number }).stok;
+        const baru = bulatkan(sekarang + arah * jumlah);
+        if (baru < 0) throw new Tolak(`Stok ${barang.data.nama} tidak mencukupi`);
+        k.db.prepare(`UPDATE ${tabel} SET stok = ? WHERE ni = ?`).run(baru, e.ni);
+      }
+    }
+    const ni = niBaru(k.jam());
+    const { "ni-tempat-usaha": _t, "ni-sesi": _s, ...data } = m;
+    k.db.prepare("INSERT INTO transaksi_stok (ni, ni_tempat_usaha, ni_sesi, data, waktu) VALUES (?, ?, ?, ?, ?)")
+      .run(ni, t, m["ni-sesi"], JSON.stringify(data), k.jam());
+    return ni;
+  });
+  return ok([{ ni: jalankan() }]);
+};
+
+export const PENANGAN_STOK = {
+  "/tendara/manajemen/unduh-transaksi-stok": ikhtisar,
+  "/tendara/manajemen/unduh-satu-transaksi-stok": barangUntukPenyedia,
+  "/tendara/manajemen/unggah-transaksi-stok": unggah,
+} satisfies Record<string, Penangan>;

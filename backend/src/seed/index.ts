@@ -1,0 +1,64 @@
+// First-start data. "demo": a whole shop; "kosong": only the account, for
+// first-run journeys. An existing database is never seeded again.
+
+import type { Db } from "../db";
+import { hashSandi, niBaru } from "../sandi";
+import { NAMA_LAYANAN } from "../rute/akun";
+import { isiKatalogContoh, WILAYAH_TEMPLAT } from "./katalog";
+import { isiWilayah } from "./wilayah";
+
+export type ModeData = "demo" | "kosong";
+
+/** The demo shop's credentials (documented in the README; data of the demo, not a built-in secret). */
+export const DEMO = {
+  namaAkun: "demo",
+  alamatSurel: "demo@tendara.test",
+  kataSandi: process.env.TENDARA_SANDI_DEMO || "TendaraDemo2025",
+  admin: { namaPengguna: "Pemilik", pin: process.env.TENDARA_PIN_ADMIN_DEMO || "123456" },
+  pegawai: [
+    { namaPengguna: "Sari", pin: "111111", alamatSurel: "sari@tendara.test", nomorTelepon: "0812-0000-1111" },
+    { namaPengguna: "Andi", pin: "222222", alamatSurel: "andi@tendara.test", nomorTelepon: "0812-0000-2222" },
+  ],
+  tempatUsaha: "Kopi Senja",
+};
+
+/** Unix seconds of a local wall-clock time in UTC+7. */
+function detikWib(tahun: number, bulan: number, hari: number, jam: number, menit = 0): number {
+  return Date.UTC(tahun, bulan - 1, hari, jam, menit) / 1000 - 7 * 3600;
+}
+
+export async function siapkanData(db: Db, mode: ModeData, sekarang: number): Promise<void> {
+  isiWilayah(db);
+  if (db.prepare("SELECT 1 FROM akun LIMIT 1").get()) return;
+  const sandi = await hashSandi(DEMO.kataSandi);
+  const pinAdmin = await hashSandi(DEMO.admin.pin);
+  const pinPegawai = await Promise.all(DEMO.pegawai.map((p) => hashSandi(p.pin)));
+  const niAkun = niBaru(sekarang);
+  db.transaction(() => {
+    db.prepare("INSERT INTO akun (ni, nama_akun, alamat_surel, sandi_hash, dibuat) VALUES (?, ?, ?, ?, ?)")
+      .run(niAkun, DEMO.namaAkun, DEMO.alamatSurel, sandi, sekarang);
+    if (mode === "kosong") return;
+    db.prepare("INSERT INTO admin_produk (ni_akun, produk, nama_pengguna, pin_hash) VALUES (?, ?, ?, ?)")
+      .run(niAkun, NAMA_LAYANAN, DEMO.admin.namaPengguna, pinAdmin);
+    const niTempat = niBaru(sekarang);
+    db.prepare(`INSERT INTO tempat_usaha (ni, ni_akun, ni_wilayah, nama, deskripsi, alamat_surel, nomor_telepon, detail_alamat, gambar, tipe,
+      zona_menit, dibuat) VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, 'Aktif', 420, ?)`)
+      .run(niTempat, niAkun, WILAYAH_TEMPLAT, DEMO.tempatUsaha, "Kedai kopi dan camilan di Senayan", "halo@kopisenja.test",
+        "021-555-0101", "Jl. Asia Afrika No. 8, Senayan", sekarang);
+    isiKatalogContoh(db, niTempat, sekarang);
+    const niPegawai = DEMO.pegawai.map((p, i) => {
+      const ni = niBaru(sekarang);
+      db.prepare(`INSERT INTO pegawai (ni, ni_tempat_usaha, nama_pengguna, alamat_surel, nomor_telepon, pin_hash, tipe, dibuat)
+        VALUES (?, ?, ?, ?, ?, ?, 'Kasir', ?)`).run(ni, niTempat, p.namaPengguna, p.alamatSurel, p.nomorTelepon, pinPegawai[i], sekarang + i);
+      return ni;
+    });
+    const semuaHari = { senin: true, selasa: true, rabu: true, kamis: true, jumat: true, sabtu: false, minggu: false };
+    const jadwal = [
+      { "relasi-pegawai": [niPegawai[0]], nama: "Pagi", mulai: detikWib(2025, 1, 6, 8), durasi: 8 * 3600, tipe: "Harian", mingguan: null, pola: null, kadaluwarsa: 0 },
+      { "relasi-pegawai": [niPegawai[1]], nama: "Sore", mulai: detikWib(2025, 1, 6, 15), durasi: 7 * 3600, tipe: "Mingguan", mingguan: semuaHari, pola: null, kadaluwarsa: 0 },
+      { "relasi-pegawai": niPegawai, nama: "Malam", mulai: detikWib(2025, 1, 6, 22), durasi: -16 * 3600, tipe: "Pola", mingguan: null, pola: { kerja: 2, libur: 1 }, kadaluwarsa: 0 },
+    ];
+    jadwal.forEach((j, i) => db.prepare("INSERT INTO jadwal (ni, ni_tempat_usaha, data, dibuat) VALUES (?, ?, ?, ?)")
+      .run(niBaru(sekarang), niTempat, JSON.stringify(j), sekarang + i));
+  })();
+}

@@ -1,0 +1,117 @@
+// A ready-made catalogue: categories, variants, suppliers, raw materials and
+// products (with and without variants, with recipes, in several units).
+// Used by the demo data and by template locations.
+
+import type { BahanBaku, Penyedia, PilihanSatuan, Produk } from "@tendara/contract";
+import type { Db } from "../db";
+import { niBaru } from "../sandi";
+import { niWilayah } from "./wilayah";
+
+export const WILAYAH_TEMPLAT = niWilayah("DKI Jakarta", "Kota Jakarta Selatan", "Kebayoran Baru", "Senayan");
+
+export interface KatalogContoh {
+  kategori: Record<string, string>;
+  varian: Record<string, string>;
+  penyedia: Record<string, string>;
+  bahan: Record<string, string>;
+  produk: Record<string, string>;
+}
+
+export function isiKatalogContoh(db: Db, niTempat: string, jam: number): KatalogContoh {
+  let detik = 0;
+  const waktu = () => jam + detik++;
+  const ni = () => niBaru(jam);
+  const hasil: KatalogContoh = { kategori: {}, varian: {}, penyedia: {}, bahan: {}, produk: {} };
+
+  const grup = (jenis: "kategori" | "varian", nama: string, sub: string[]) => {
+    const g = ni();
+    db.prepare("INSERT INTO grup (ni, ni_tempat_usaha, jenis, nama, dibuat) VALUES (?, ?, ?, ?, ?)").run(g, niTempat, jenis, nama, waktu());
+    hasil[jenis][nama] = g;
+    sub.forEach((s, i) => {
+      const n = ni();
+      db.prepare("INSERT INTO sub_grup (ni, ni_grup, nama, urutan) VALUES (?, ?, ?, ?)").run(n, g, s, i);
+      hasil[jenis][`${nama}/${s}`] = n;
+    });
+  };
+  grup("kategori", "Minuman", ["Kopi", "Teh"]);
+  grup("kategori", "Makanan", ["Roti", "Camilan"]);
+  grup("kategori", "Sembako", []);
+  grup("varian", "Ukuran", ["S", "M", "L"]);
+  grup("varian", "Suhu", ["Panas", "Dingin"]);
+
+  const penyedia = (nama: string, surel: string, telepon: string, alamat: string) => {
+    const n = ni();
+    const data: Omit<Penyedia, "ni" | "ni-tempat-usaha"> = { nama, deskripsi: "", "alamat-surel": surel, "nomor-telepon": telepon, "detail-alamat": alamat, tipe: "Aktif" };
+    db.prepare("INSERT INTO penyedia (ni, ni_tempat_usaha, data, dibuat) VALUES (?, ?, ?, ?)").run(n, niTempat, JSON.stringify(data), waktu());
+    hasil.penyedia[nama] = n;
+  };
+  penyedia("CV Kopi Nusantara", "halo@kopinusantara.test", "0812-1111-2222", "Jl. Raya Puncak No. 12, Bogor");
+  penyedia("UD Sembako Makmur", "makmur@sembako.test", "021-555-0199", "Pasar Mayestik Blok B No. 7, Jakarta");
+
+  const bahan = (nama: string, harga: number, satuan: PilihanSatuan, stok: number, pemasok: string) => {
+    const n = ni();
+    const data: Omit<BahanBaku, "ni" | "ni-tempat-usaha" | "stok"> = {
+      "relasi-penyedia": [hasil.penyedia[pemasok]], sku: `BB-${Object.keys(hasil.bahan).length + 1}`, nama, deskripsi: "",
+      harga, satuan, "stok-minimum": 0, lokasi: "Gudang belakang", "kode-batang": "", "kode-cepat-tanggap": "", tipe: "Aktif",
+    };
+    db.prepare("INSERT INTO bahan_baku (ni, ni_tempat_usaha, data, stok, dibuat) VALUES (?, ?, ?, ?, ?)").run(n, niTempat, JSON.stringify(data), stok, waktu());
+    hasil.bahan[nama] = n;
+  };
+  bahan("Biji Kopi Arabika", 180000, { Berat: "Kilogram" }, 5, "CV Kopi Nusantara");
+  bahan("Susu Segar", 22000, { Volume: "Liter" }, 20, "UD Sembako Makmur");
+  bahan("Gula Aren", 30000, { Berat: "Kilogram" }, 10, "UD Sembako Makmur");
+  bahan("Daun Teh Melati", 150, { Berat: "Gram" }, 2000, "UD Sembako Makmur");
+
+  const g = (nama: string, jumlah: number, satuan: PilihanSatuan) => ({ ni: hasil.bahan[nama], konten: { satuan, jumlah } });
+  const v = (grupNama: string, opsi: [string, number][]) => [
+    { ni: hasil.varian[grupNama], "ni-varian": null, konten: { harga: 0 } },
+    ...opsi.map(([o, harga]) => ({ ni: hasil.varian[`${grupNama}/${o}`], "ni-varian": hasil.varian[grupNama], konten: { harga } })),
+  ];
+  const produk = (nama: string, d: Partial<Omit<Produk, "ni" | "ni-tempat-usaha">> & { stok?: number }) => {
+    const n = ni();
+    const { stok = 0, ...isi } = d;
+    const data: Omit<Produk, "ni" | "ni-tempat-usaha" | "stok"> = {
+      "relasi-kategori-produk": [], "relasi-penyedia": [], "relasi-varian": [], "relasi-bahan-baku": [], "relasi-varian-bahan-baku": [],
+      sku: `PRD-${Object.keys(hasil.produk).length + 1}`, nama, deskripsi: "", "harga-modal": 1, "harga-jual": 1, satuan: { Jumlah: "Pcs" },
+      "pembelian-minimum": 1, "stok-minimum": 0, lokasi: "", gambar: null, "kode-batang": "", "kode-cepat-tanggap": "",
+      "target-penjualan-harian": 0, tipe: "Aktif", ...isi,
+    };
+    db.prepare("INSERT INTO produk (ni, ni_tempat_usaha, data, stok, dibuat) VALUES (?, ?, ?, ?, ?)").run(n, niTempat, JSON.stringify(data), stok, waktu());
+    hasil.produk[nama] = n;
+  };
+  const k = hasil.kategori;
+  produk("Kopi Susu Aren", {
+    "harga-modal": 7000, "harga-jual": 18000,
+    "relasi-kategori-produk": [k.Minuman, k["Minuman/Kopi"]],
+    "relasi-penyedia": [hasil.penyedia["CV Kopi Nusantara"]],
+    "relasi-varian": [...v("Ukuran", [["S", 0], ["M", 3000], ["L", 6000]]), ...v("Suhu", [["Panas", 0], ["Dingin", 1000]])],
+    "relasi-bahan-baku": [g("Biji Kopi Arabika", 18, { Berat: "Gram" }), g("Susu Segar", 150, { Volume: "Mililiter" }), g("Gula Aren", 15, { Berat: "Gram" })],
+    "relasi-varian-bahan-baku": [
+      { ni: hasil.varian["Ukuran/M"], "relasi-bahan-baku": [g("Susu Segar", 30, { Volume: "Mililiter" })] },
+      { ni: hasil.varian["Ukuran/L"], "relasi-bahan-baku": [g("Biji Kopi Arabika", 6, { Berat: "Gram" }), g("Susu Segar", 50, { Volume: "Mililiter" })] },
+    ],
+    "kode-batang": "8990001000011",
+  });
+  produk("Es Teh Manis", {
+    "harga-modal": 2500, "harga-jual": 8000,
+    "relasi-kategori-produk": [k.Minuman, k["Minuman/Teh"]],
+    "relasi-bahan-baku": [g("Daun Teh Melati", 5, { Berat: "Gram" }), g("Gula Aren", 10, { Berat: "Gram" })],
+  });
+  produk("Roti Bakar Cokelat", {
+    "harga-modal": 6000, "harga-jual": 15000, stok: 25,
+    "relasi-kategori-produk": [k.Makanan, k["Makanan/Roti"]],
+  });
+  produk("Keripik Singkong", {
+    "harga-modal": 4000, "harga-jual": 10000, stok: 30, "pembelian-minimum": 2,
+    "relasi-kategori-produk": [k.Makanan, k["Makanan/Camilan"]],
+  });
+  produk("Gula Aren Curah", {
+    "harga-modal": 30000, "harga-jual": 42000, stok: 12, satuan: { Berat: "Kilogram" },
+    "relasi-kategori-produk": [k.Sembako], "relasi-penyedia": [hasil.penyedia["UD Sembako Makmur"]],
+  });
+  produk("Susu Segar Literan", {
+    "harga-modal": 22000, "harga-jual": 28000, stok: 15, satuan: { Volume: "Liter" },
+    "relasi-kategori-produk": [k.Sembako], "relasi-penyedia": [hasil.penyedia["UD Sembako Makmur"]],
+  });
+  return hasil;
+}

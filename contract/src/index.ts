@@ -1,0 +1,4 @@
+export * from "./perintah";
+export * from "./periksa";
+export * from "./rekaman";
+export * from "./rute";

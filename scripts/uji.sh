@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs every test: native unit tests, page unit tests, reference backend tests and
+# the end-to-end journeys on the real program under Xvfb.
+source "$(dirname "$0")/lib.sh"
+
+pasang_apt
+pasang_npm
+bangun_halaman
+bangun_native build/uji -DTENDARA_OTOMASI=ON -DTENDARA_UJI=ON
+
+LULUS=0; GAGAL=0
+tahap() {
+  local nama="$1"; shift
+  catat "$nama"
+  if "$@"; then LULUS=$((LULUS + 1)); else GAGAL=$((GAGAL + 1)); echo "FAILED: $nama" >&2; fi
+}
+
+trap 'kill ${XVFB_PID:-} 2>/dev/null || true' EXIT
+tahap "native unit tests" ctest --test-dir build/uji --output-on-failure -j2
+tahap "page unit tests" npm test -w page
+tahap "reference backend tests" npm test -w backend
+mulai_xvfb
+tahap "end-to-end journeys" env TENDARA_BIN="$AKAR/build/uji/tendara" npm test -w tests/e2e
+
+echo
+echo "test stages: $LULUS passed, $GAGAL failed"
+((GAGAL == 0))

@@ -1,0 +1,1 @@
+document.getElementById("akar").textContent = "Halo \u00e9 ?? \\ \"";
