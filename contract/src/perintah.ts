@@ -82,6 +82,11 @@ export interface PetaPerintah {
 
   "opener.open_url": [{ url: string }, null];
 
+  /** The remembered sign-in password in the desktop keyring; each fails where no keyring answers. */
+  "rahasia.simpan": [{ akun: string; sandi: string }, null];
+  "rahasia.ambil": [{ akun: string }, string | null];
+  "rahasia.hapus": [{ akun: string }, null];
+
   "deep_link.get_current": [Record<string, never>, string[] | null];
 
   "notification.is_permission_granted": [Record<string, never>, boolean];

@@ -5,6 +5,7 @@
 #include "lib/aplikasi.h"
 #include "lib/jalur.h"
 #include "lib/konfigurasi.h"
+#include "lib/layanan/rahasia.h"
 
 namespace tendara {
 
@@ -156,6 +157,7 @@ void daftarkanLayanan(Aplikasi& app) {
   layananOs(app);           // 5
   layananToko(app);         // 6
   layananPembuka(app);      // 7
+  rahasia::daftarkan(app.jembatan);  // the remembered password, in the desktop keyring
   // 8 printer-port service `sambira`: registered with the receipt printing.
   layananNotifikasi(app);   // 9
   layananTautanDalam(app);  // 10

@@ -111,6 +111,27 @@ describe("the shell", () => {
     assert.equal(server.permintaan.filter((p) => p.jalur === "/x").length, 0);
   });
 
+  it("keeps native code out of reach of frames and of pages outside the app", async () => {
+    // Neither the page world nor a frame sees the handler: only the glue script's world does.
+    const hasil = await app.sesi.eksekusiAsinkron<{ halaman: string; bingkai: string }>(
+      `const selesai = arguments[arguments.length - 1];
+       const halaman = typeof (window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.tendara);
+       window.addEventListener("message", (e) => selesai({ halaman, bingkai: String(e.data) }), { once: true });
+       const f = document.createElement("iframe");
+       f.setAttribute("sandbox", "allow-scripts");
+       f.srcdoc = "<script>let r = typeof (window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.tendara);" +
+         "try { parent.document.dispatchEvent(new CustomEvent('tendara:panggil', { detail: '{}' })); r += ' reached-parent'; } catch (e) { r += ' blocked'; }" +
+         "parent.postMessage(r, '*');<\/script>";
+       document.body.appendChild(f);`,
+    );
+    assert.deepEqual(hasil, { halaman: "undefined", bingkai: "undefined blocked" });
+
+    await app.eksekusi(`location.href = ${JSON.stringify(server.asal + "/bukan-aplikasi")}`);
+    await new Promise((r) => setTimeout(r, 1000));
+    assert.equal(await app.eksekusi("return location.origin"), "tendara-app://app");
+    assert.equal(server.permintaan.some((p) => p.jalur === "/bukan-aplikasi"), false);
+  });
+
   it("answers the version and the platform", async () => {
     assert.equal((await app.panggil("app.version")).value, "0.6.1");
     assert.equal((await app.panggil("os.platform")).value, "linux");

@@ -1,10 +1,11 @@
 // Harness: the real program under its own D-Bus session and data directories,
 // driven through WebKitWebDriver. One instance per journey.
+import { spawn, type ChildProcess } from "node:child_process";
 import { mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync, existsSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { jalankan, mulai, portBebas, tunggu, type Proses } from "./proses.ts";
+import { hentikan, jalankan, mulai, portBebas, tunggu, type Proses } from "./proses.ts";
 import { Sesi } from "./webdriver.ts";
 
 export const AKAR_REPO = resolve(dirname(fileURLToPath(import.meta.url)), "../../..");
@@ -20,6 +21,41 @@ export interface OpsiAplikasi {
   pengaturan?: Record<string, string>;
   /** Extra environment for the program, e.g. GTK_THEME=Adwaita:dark. */
   env?: Record<string, string>;
+  /** Runs a Secret Service (gnome-keyring, unlocked, empty password) in the journey's D-Bus session. */
+  keyring?: boolean;
+}
+
+/**
+ * Starts gnome-keyring's secrets component on the session bus of `env` and waits until its
+ * default collection (the login keyring, unlocked with an empty password read from stdin) exists.
+ */
+async function mulaiKeyring(env: NodeJS.ProcessEnv): Promise<ChildProcess> {
+  // "--start" refuses "--unlock"; in the foreground the daemon stays our child and stops with us.
+  const anak = spawn("gnome-keyring-daemon", ["--foreground", "--components=secrets", "--unlock"], {
+    env,
+    stdio: ["pipe", "ignore", "ignore"],
+  });
+  anak.stdin!.end("\n");
+  try {
+    await tunggu(
+      async () => {
+        const r = await jalankan(
+          "gdbus",
+          ["call", "--session", "--dest", "org.freedesktop.secrets", "--object-path", "/org/freedesktop/secrets",
+            "--method", "org.freedesktop.Secret.Service.ReadAlias", "default"],
+          env,
+          5000,
+        );
+        return r.kode === 0 && r.keluaran.includes("/collection/");
+      },
+      20000,
+      "gnome-keyring-daemon",
+    );
+  } catch (e) {
+    await hentikan(anak);
+    throw e;
+  }
+  return anak;
 }
 
 export interface Jawaban {
@@ -35,6 +71,7 @@ export class Aplikasi {
     readonly akar: string,
     private readonly driver: Proses,
     private readonly dbus: Proses,
+    private readonly keyring?: ChildProcess,
   ) {}
 
   static async mulai(opsi: OpsiAplikasi = {}): Promise<Aplikasi> {
@@ -68,6 +105,13 @@ export class Aplikasi {
       ...opsi.env,
     };
     for (const d of ["home", "config", "cache", "runtime"]) mkdirSync(join(akar, d), { recursive: true, mode: 0o700 });
+    let keyring: ChildProcess | undefined;
+    try {
+      if (opsi.keyring) keyring = await mulaiKeyring(env);
+    } catch (e) {
+      await dbus.berhenti();
+      throw e;
+    }
     const port = await portBebas();
     const driver = await mulai("WebKitWebDriver", [`--port=${port}`], { env });
     try {
@@ -80,11 +124,12 @@ export class Aplikasi {
       const sesi = await Sesi.buat(`http://127.0.0.1:${port}`, {
         "webkitgtk:browserOptions": { binary: BINER, args: [] },
       });
-      const app = new Aplikasi(sesi, env, akar, driver, dbus);
+      const app = new Aplikasi(sesi, env, akar, driver, dbus, keyring);
       await tunggu(() => app.eksekusi<boolean>("return document.readyState === 'complete'"), 20000, "the page");
       return app;
     } catch (e) {
       await driver.berhenti();
+      if (keyring) await hentikan(keyring);
       await dbus.berhenti();
       throw new Error(`${String(e)}\n--- driver/program output ---\n${driver.keluaran()}`);
     }
@@ -153,6 +198,7 @@ export class Aplikasi {
   async berhenti(): Promise<void> {
     await this.sesi.tutup();
     await this.driver.berhenti();
+    if (this.keyring) await hentikan(this.keyring);
     await this.dbus.berhenti();
     rmSync(this.akar, { recursive: true, force: true });
   }

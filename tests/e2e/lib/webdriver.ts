@@ -1,5 +1,5 @@
 // A small W3C WebDriver client over fetch, enough to drive the program through WebKitWebDriver.
-const ELEMEN = "element-6066-11e4-a52e-4a53b5f9d5bd";
+const ELEMEN = "element-6066-11e4-a52e-4f735466cecf";
 
 export class Sesi {
   constructor(

@@ -1,0 +1,62 @@
+import { fireEvent, render } from "@solidjs/testing-library";
+import { Show, createSignal } from "solid-js";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { halaman } from "../shell/platform";
+import { pemutarLottie } from "../uji/lottie-palsu";
+import KosongDanTambah from "./KosongDanTambah";
+import Memuat from "./Memuat";
+
+describe("Memuat", () => {
+  beforeEach(() => vi.useFakeTimers());
+  afterEach(() => vi.useRealTimers());
+
+  it.each(["logo", "lingkaran"] as const)("reloads at / when the %s indicator is still shown after 20 000 ms", (tipe) => {
+    const muatUlang = vi.spyOn(halaman, "muatUlangDi").mockImplementation(() => {});
+    render(() => <Memuat M={() => ({ tipe })} />);
+    vi.advanceTimersByTime(19_999);
+    expect(muatUlang).not.toHaveBeenCalled();
+    vi.advanceTimersByTime(1);
+    expect(muatUlang).toHaveBeenCalledWith("/");
+  });
+
+  it("an indicator removed in time does not reload", () => {
+    const muatUlang = vi.spyOn(halaman, "muatUlangDi").mockImplementation(() => {});
+    const [sibuk, setSibuk] = createSignal(true);
+    render(() => (
+      <Show when={sibuk()}>
+        <Memuat M={() => ({ tipe: "lingkaran" })} />
+      </Show>
+    ));
+    vi.advanceTimersByTime(19_000);
+    setSibuk(false);
+    vi.advanceTimersByTime(10_000);
+    expect(muatUlang).not.toHaveBeenCalled();
+  });
+
+  it("shows the 240 × 240 logo for the logo kind and a spinner otherwise", () => {
+    const { container } = render(() => (
+      <>
+        <Memuat M={() => ({ tipe: "logo" })} />
+        <Memuat M={() => ({ tipe: "lingkaran" })} />
+      </>
+    ));
+    const logo = container.querySelector("img")!;
+    expect([logo.getAttribute("src"), logo.width, logo.height]).toEqual(["/logo-tendara.png", 240, 240]);
+    expect(container.querySelector("svg.animate-spin")).not.toBeNull();
+  });
+});
+
+describe("KosongDanTambah", () => {
+  it("is one button with its marker that plays Discover in a loop and calls fungsi", () => {
+    const fungsi = vi.fn();
+    const { getByRole, unmount } = render(() => <KosongDanTambah judul="Belum ada produk" deskripsi="Tambahkan produk pertamamu" fungsi={fungsi} />);
+    const tombol = getByRole("button");
+    expect(tombol.dataset.tur).toBe("kosong-dan-tambah");
+    expect(tombol.textContent).toContain("Kamu bisa sentuh halaman ini untuk melanjutkan");
+    fireEvent.click(tombol.querySelector("h2")!);
+    expect(fungsi).toHaveBeenCalledTimes(1);
+    expect(pemutarLottie.dibuat).toEqual([{ src: "/panduan/Discover.lottie", loop: true, autoplay: true }]);
+    unmount();
+    expect(pemutarLottie.dihancurkan).toBe(1);
+  });
+});

@@ -1,0 +1,29 @@
+import { LoaderCircle } from "lucide-solid";
+import { Match, Switch, onCleanup, onMount, type Accessor } from "solid-js";
+import { halaman } from "../shell/platform";
+import type { DeskriptorMemuat } from "./jenis";
+
+/** A lost reply must not leave the program spinning for ever: start over at "/". */
+export const BATAS_MEMUAT_MS = 20_000;
+
+export default function Memuat(props: { M: Accessor<DeskriptorMemuat> }) {
+  onMount(() => {
+    const pewaktu = setTimeout(() => halaman.muatUlangDi("/"), BATAS_MEMUAT_MS);
+    onCleanup(() => clearTimeout(pewaktu));
+  });
+
+  return (
+    <Switch>
+      <Match when={props.M().tipe === "logo"}>
+        <div class="fixed inset-0 flex items-center justify-center bg-slate-100 dark:bg-slate-950" role="status" aria-label="Memuat">
+          <img src="/logo-tendara.png" alt="logo-tendara" width={240} height={240} class="h-60 w-60" />
+        </div>
+      </Match>
+      <Match when={props.M().tipe === "lingkaran"}>
+        <div class="flex h-full w-full items-center justify-center" role="status" aria-label="Memuat">
+          <LoaderCircle size={24} class="animate-spin" />
+        </div>
+      </Match>
+    </Switch>
+  );
+}

@@ -1,0 +1,102 @@
+// The owner opens an administrator session: user name, PIN, opening cash.
+import { useNavigate } from "@solidjs/router";
+import { Show, createSignal, onMount } from "solid-js";
+import JendelaMasukanUangTunai from "../komponen/JendelaMasukanUangTunai";
+import JendelaPin from "../komponen/JendelaPin";
+import KolomIsian from "../komponen/KolomIsian";
+import TombolForm from "../komponen/TombolForm";
+import type { StatusMemuat } from "../komponen/jenis";
+import { buatNotifikasi } from "../layar-bersama";
+import { mulaiSesi, verifikasiPin, type DataPengguna } from "../mulai-sesi";
+import { bacaAkun, bacaPenyimpanan, tulisPenyimpanan } from "../penyimpanan";
+import { LapisanJendela } from "../shell/lapisan";
+import { jenisPlatform } from "../shell/platform";
+
+export default function MasukAdmin() {
+  const navigasi = useNavigate();
+  const notifikasi = buatNotifikasi();
+  const [namaPengguna, setNamaPengguna] = createSignal("");
+  const [memuat, setMemuat] = createSignal<StatusMemuat>(null);
+  const [jendela, setJendela] = createSignal<"pin" | "uang" | null>(null);
+  let kolomNama: HTMLInputElement | HTMLTextAreaElement | undefined;
+  let data: DataPengguna | undefined;
+
+  onMount(async () => {
+    if ((await jenisPlatform()) === "desktop") kolomNama?.focus();
+  });
+
+  const gagal = (teks: string) => {
+    setMemuat(null);
+    notifikasi.gagal(teks);
+  };
+
+  const setelahPin = async (pin: string) => {
+    setJendela(null);
+    if (namaPengguna() === "") return gagal("Nama pengguna tidak boleh kosong");
+    if (pin === "") return gagal("Pin tidak boleh kosong");
+    data = {
+      ni: (await bacaAkun()).ni ?? "",
+      "ni-tempat-usaha": await bacaPenyimpanan({ kunci: "NiTempatUsaha" }),
+      "nama-pengguna": namaPengguna(),
+      pin,
+      tipe: "Admin",
+    };
+    const pesan = await verifikasiPin(data);
+    if (pesan !== null) return gagal(pesan);
+    setJendela("uang");
+  };
+
+  const setelahUang = async (jumlah: number) => {
+    setJendela(null);
+    if (!data) return gagal("Sesi tidak valid");
+    const hasil = await mulaiSesi(data, null, jumlah);
+    if ("pesan" in hasil) return gagal(hasil.pesan);
+    setMemuat(null);
+    await tulisPenyimpanan([
+      { kunci: "NiPengguna", nilai: data.ni },
+      { kunci: "TipePengguna", nilai: "Admin" },
+      { kunci: "NiSesi", nilai: hasil.niSesi },
+    ]);
+    const niPengguna = await bacaPenyimpanan({ kunci: "NiPengguna" });
+    const tipe = await bacaPenyimpanan({ kunci: "TipePengguna" });
+    if (niPengguna === "" || tipe === "") return gagal("Sesi tidak valid");
+    navigasi("/utama", { replace: true });
+  };
+
+  const tutupJendela = () => {
+    setJendela(null);
+    setMemuat(null);
+  };
+
+  return (
+    <div class="flex h-full w-full flex-col items-center justify-center gap-6 overflow-auto p-6">
+      <h1 class="text-center text-3xl font-bold">Masukkan Kredensial Admin</h1>
+      <form
+        class="lebar-maks flex w-full flex-col gap-4"
+        onSubmit={(e) => {
+          e.preventDefault();
+          if (memuat()) return;
+          setMemuat({ tipe: "lingkaran" });
+          setJendela("pin");
+        }}
+      >
+        <KolomIsian teks="Nama pengguna*" tipe="text" kapital="off" nilai={namaPengguna()} atur-nilai={setNamaPengguna} ref={(el) => (kolomNama = el)} />
+        <TombolForm M={memuat} teks-setuju="Masuk" />
+      </form>
+      <LapisanJendela>
+        <Show when={jendela() === "pin"}>
+          <JendelaPin
+            judul="Masukkan PIN keamanan"
+            deskripsi="Untuk melanjutkan, silakan masukkan PIN admin."
+            fungsi={(pin) => void setelahPin(pin)}
+            atur-ulang={tutupJendela}
+          />
+        </Show>
+        <Show when={jendela() === "uang"}>
+          <JendelaMasukanUangTunai fungsi={(n) => void setelahUang(n)} atur-ulang={tutupJendela} />
+        </Show>
+      </LapisanJendela>
+      <notifikasi.Tampilan />
+    </div>
+  );
+}

@@ -1,0 +1,16 @@
+// The route table: each screen comes from its own chunk the first time it is visited.
+import type { RouteDefinition } from "@solidjs/router";
+import { lazy } from "solid-js";
+
+export const rute: RouteDefinition[] = [
+  // The shell opens "index.html": that address is the start screen too.
+  { path: ["/", "/index.html"], component: lazy(() => import("../routes/index")) },
+  { path: "/panduan", component: lazy(() => import("../routes/panduan")) },
+  { path: "/masuk", component: lazy(() => import("../routes/masuk")) },
+  { path: "/pembuatan-admin", component: lazy(() => import("../routes/pembuatan-admin")) },
+  { path: "/manajemen/admin/edit", component: lazy(() => import("../routes/admin-edit")) },
+  { path: "/pemilihan-pengguna", component: lazy(() => import("../routes/pemilihan-pengguna")) },
+  { path: "/masuk-admin", component: lazy(() => import("../routes/masuk-admin")) },
+  { path: "/pemilihan-tempat-usaha", component: lazy(() => import("../routes/pemilihan-tempat-usaha")) },
+  { path: "/manajemen/tempat-usaha/edit", component: lazy(() => import("../routes/manajemen/tempat-usaha/edit")) },
+];
