@@ -23,5 +23,5 @@ mulai_xvfb
 tahap "end-to-end journeys" env TENDARA_BIN="$AKAR/build/uji/tendara" npm test -w tests/e2e
 
 echo
-echo "test stages: $LULUS passed, $GAGAL failed"
+echo "stages: $LULUS passed, $GAGAL failed"
 ((GAGAL == 0))

@@ -1,14 +1,14 @@
 // Creates the account's administrator: a user name here, the PIN in the PIN window.
 import { useNavigate } from "@solidjs/router";
 import { Show, createSignal } from "solid-js";
-import JendelaPin from "../komponen/JendelaPin";
-import KolomIsian from "../komponen/KolomIsian";
-import TombolForm from "../komponen/TombolForm";
-import type { StatusMemuat } from "../komponen/jenis";
-import { buatNotifikasi, pesanGagal } from "../layar-bersama";
-import { bacaAkun, permintaan, tulisPenyimpanan } from "../penyimpanan";
-import { LapisanJendela } from "../shell/lapisan";
-import { PRODUK } from "./pembuatan-admin";
+import JendelaPin from "../../../komponen/JendelaPin";
+import KolomIsian from "../../../komponen/KolomIsian";
+import TombolForm from "../../../komponen/TombolForm";
+import type { StatusMemuat } from "../../../komponen/jenis";
+import { buatNotifikasi, pesanGagal } from "../../../layar-bersama";
+import { bacaAkun, permintaan, tulisPenyimpanan } from "../../../penyimpanan";
+import { LapisanJendela } from "../../../shell/lapisan";
+import { PRODUK } from "../../pembuatan-admin";
 
 export default function AdminEdit() {
   const navigasi = useNavigate();
