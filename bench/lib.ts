@@ -1,0 +1,267 @@
+// Shared by the benchmarks: one program per private D-Bus session and fresh data directories,
+// exec time stamped on the clock Node's hrtime uses, process trees and their PSS.
+import { spawn, type ChildProcess } from "node:child_process";
+import { appendFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
+import { extname, join, normalize } from "node:path";
+
+export const MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
+
+// Prints CLOCK_MONOTONIC (ns) and its own pid, which the program keeps across exec.
+const STEMPEL = [
+  "perl",
+  "-MTime::HiRes=clock_gettime,CLOCK_MONOTONIC",
+  "-e",
+  'printf STDERR "bench-exec %.0f %d\\n", clock_gettime(CLOCK_MONOTONIC) * 1e9, $$; exec { $ARGV[0] } @ARGV or die "exec: $!"',
+];
+
+export const sekarangNs = () => process.hrtime.bigint();
+export const tidur = (ms: number) => new Promise((r) => setTimeout(r, ms));
+
+export interface Jalan {
+  anak: ChildProcess;
+  akar: string;
+  /** exec time (ns, CLOCK_MONOTONIC) and pid of the program itself. */
+  exec: Promise<{ ns: bigint; pid: number }>;
+  /** Resolves with the hrtime of the first stdout/stderr line matching `pola`. */
+  tunggu: (pola: RegExp, batasMs?: number) => Promise<bigint>;
+  keluaran: () => string;
+  hentikan: () => Promise<void>;
+}
+
+/** Starts PROG under its own dbus-run-session, in its own process group, with fresh XDG dirs. */
+export function jalankan(prog: string, argumen: string[], envTambahan: Record<string, string> = {}): Jalan {
+  if (!process.env.DISPLAY) throw new Error("DISPLAY is not set");
+  const akar = mkdtempSync(join(tmpdir(), "tendara-bench-"));
+  for (const d of ["home", "data", "config", "cache", "runtime"]) mkdirSync(join(akar, d), { mode: 0o700 });
+  const env: NodeJS.ProcessEnv = {
+    PATH: process.env.PATH,
+    DISPLAY: process.env.DISPLAY,
+    HOME: join(akar, "home"),
+    XDG_DATA_HOME: join(akar, "data"),
+    XDG_CONFIG_HOME: join(akar, "config"),
+    // A shared cache (when given) stands for a user's warm one: the GStreamer registry and
+    // font caches are rebuilt on every start otherwise, for both browsers alike.
+    XDG_CACHE_HOME: process.env.BENCH_CACHE ?? join(akar, "cache"),
+    XDG_RUNTIME_DIR: join(akar, "runtime"),
+    NO_AT_BRIDGE: "1",
+    LANG: "C.UTF-8",
+    ...envTambahan,
+  };
+  const anak = spawn("dbus-run-session", ["--", ...STEMPEL, prog, ...argumen], {
+    env,
+    detached: true,
+    stdio: ["ignore", "pipe", "pipe"],
+  });
+  let log = "";
+  let sisa = "";
+  const semua: { t: bigint; b: string }[] = [];
+  const penunggu: { pola: RegExp; selesai: (t: bigint) => void }[] = [];
+  const baris = (t: bigint, b: string) => {
+    semua.push({ t, b });
+    for (const p of [...penunggu]) {
+      if (p.pola.test(b)) {
+        penunggu.splice(penunggu.indexOf(p), 1);
+        p.selesai(t);
+      }
+    }
+  };
+  const padaData = (d: Buffer) => {
+    const t = sekarangNs();
+    log += d.toString();
+    sisa += d.toString();
+    const potong = sisa.split("\n");
+    sisa = potong.pop()!;
+    for (const b of potong) baris(t, b);
+  };
+  anak.stdout!.on("data", padaData);
+  anak.stderr!.on("data", padaData);
+  const tunggu = (pola: RegExp, batasMs = 60000) =>
+    new Promise<bigint>((selesai, gagal) => {
+      const sudah = semua.find((x) => pola.test(x.b));
+      if (sudah) return selesai(sudah.t);
+      const batas = setTimeout(() => gagal(new Error(`${prog}: no ${pola} within ${batasMs} ms:\n${log}`)), batasMs);
+      penunggu.push({ pola, selesai: (t) => (clearTimeout(batas), selesai(t)) });
+    });
+  const exec = tunggu(/^bench-exec /, 20000).then(() => {
+    const m = log.match(/^bench-exec (\d+) (\d+)$/m)!;
+    return { ns: BigInt(m[1]), pid: Number(m[2]) };
+  });
+  const hentikan = async () => {
+    await hentikanGrup(anak);
+    rmSync(akar, { recursive: true, force: true });
+  };
+  return { anak, akar, exec, tunggu, keluaran: () => log, hentikan };
+}
+
+function grupHidup(pgid: number): boolean {
+  try {
+    process.kill(-pgid, 0);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+/** TERM to the whole process group, KILL after 5 s; returns when nobody in it is left. */
+export async function hentikanGrup(anak: ChildProcess): Promise<void> {
+  const pgid = anak.pid!;
+  if (!grupHidup(pgid)) return;
+  try {
+    process.kill(-pgid, "SIGTERM");
+  } catch {}
+  const akhir = Date.now() + 5000;
+  while (grupHidup(pgid) && Date.now() < akhir) await tidur(50);
+  if (grupHidup(pgid)) {
+    try {
+      process.kill(-pgid, "SIGKILL");
+    } catch {}
+    while (grupHidup(pgid)) await tidur(50);
+  }
+}
+
+/** Starts the X title watcher; resolves once it listens, `waktu` with the CLOCK_MONOTONIC ns of the match. */
+export async function pantauJudul(pemantau: string, teks: string): Promise<{ waktu: Promise<bigint>; hentikan: () => void }> {
+  const anak = spawn(pemantau, [teks, "60"], { stdio: ["ignore", "pipe", "inherit"] });
+  let log = "";
+  let siap!: () => void;
+  const jadiSiap = new Promise<void>((r) => (siap = r));
+  const waktu = new Promise<bigint>((selesai, gagal) => {
+    anak.stdout!.on("data", (d) => {
+      log += d.toString();
+      if (log.startsWith("siap\n")) siap();
+      const m = log.match(/^siap\n(\d+)\n/);
+      if (m) selesai(BigInt(m[1]));
+    });
+    anak.on("exit", (k) => (k === 0 ? undefined : gagal(new Error(`title watcher ended with ${k}`))));
+  });
+  waktu.catch(() => {});
+  await jadiSiap;
+  return { waktu, hentikan: () => anak.exitCode === null && anak.kill() };
+}
+
+export function median(xs: number[]): number {
+  const s = [...xs].sort((a, b) => a - b);
+  const n = s.length;
+  return n % 2 ? s[(n - 1) / 2] : (s[n / 2 - 1] + s[n / 2]) / 2;
+}
+
+/** Nearest-rank percentile. */
+export function persentil(xs: number[], p: number): number {
+  const s = [...xs].sort((a, b) => a - b);
+  return s[Math.min(s.length - 1, Math.max(0, Math.ceil((p / 100) * s.length) - 1))];
+}
+
+/** The pid and all its descendants, with their command names. */
+export function pohon(pid: number): { pid: number; nama: string }[] {
+  const induk = new Map<number, number[]>();
+  const nama = new Map<number, string>();
+  for (const e of readdirSync("/proc")) {
+    if (!/^\d+$/.test(e)) continue;
+    try {
+      const stat = readFileSync(`/proc/${e}/stat`, "utf8");
+      // comm may hold spaces and parentheses: the fields after the last ')' are fixed.
+      const tutup = stat.lastIndexOf(")");
+      const ppid = Number(stat.slice(tutup + 2).split(" ")[1]);
+      nama.set(Number(e), stat.slice(stat.indexOf("(") + 1, tutup));
+      induk.set(ppid, [...(induk.get(ppid) ?? []), Number(e)]);
+    } catch {}
+  }
+  const hasil: { pid: number; nama: string }[] = [];
+  const antre = [pid];
+  while (antre.length) {
+    const p = antre.shift()!;
+    if (!nama.has(p)) continue;
+    hasil.push({ pid: p, nama: nama.get(p)! });
+    antre.push(...(induk.get(p) ?? []));
+  }
+  return hasil;
+}
+
+/** PSS in KiB from smaps_rollup. */
+export function pssKiB(pid: number): number {
+  const m = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8").match(/^Pss:\s+(\d+) kB/m);
+  return m ? Number(m[1]) : 0;
+}
+
+/** Appends one result row for jalankan.sh's table when BENCH_HASIL names a file. */
+export function catatHasil(baris: Record<string, unknown>): void {
+  if (process.env.BENCH_HASIL) appendFileSync(process.env.BENCH_HASIL, JSON.stringify(baris) + "\n");
+}
+
+export const JUDUL_SIAP = "tendara-bench-siap";
+
+/**
+ * A copy of the built page for MiniBrowser from disk: asset addresses made relative (file:// has no
+ * site root) and a module script that sets the title two frames after the page's own module ran,
+ * as the page's first-paint hook does. With `penjawab`, bench/penjawab.js answers the bridge.
+ */
+export function salinanMiniBrowser(dist: string, opsi: { penjawab?: boolean } = {}): string {
+  const tujuan = mkdtempSync(join(tmpdir(), "tendara-bench-mb-"));
+  cpSync(dist, tujuan, { recursive: true });
+  const index = join(tujuan, "index.html");
+  const skrip = `<script type="module">requestAnimationFrame(() => requestAnimationFrame(() => { document.title = "${JUDUL_SIAP}"; }));</script>`;
+  let html = readFileSync(index, "utf8").replace(/\b(src|href)="\//g, '$1="./');
+  html = html.includes("</body>") ? html.replace("</body>", `${skrip}\n</body>`) : html + skrip;
+  if (opsi.penjawab) {
+    const penjawab = readFileSync(join(__dirname, "penjawab.js"), "utf8");
+    html = html.replace(/<head>/i, (h) => `${h}\n<script>${penjawab}</script>`);
+  }
+  writeFileSync(index, html);
+  return tujuan;
+}
+
+/** Module scripts from file:// need this switch; without it the page's module never runs. */
+export const ARGUMEN_MINIBROWSER = ["--allow-file-access-from-file-urls=true"];
+
+const JENIS: Record<string, string> = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".png": "image/png",
+  ".ico": "image/x-icon",
+  ".svg": "image/svg+xml",
+  ".wasm": "application/wasm",
+  ".json": "application/json",
+  ".lottie": "application/zip",
+};
+
+/**
+ * Serves a page copy at the root of a loopback origin. file:// puts the page under a long path
+ * that its router does not know and breaks its root-relative asset addresses; served here, the
+ * page reaches the same screen as in the program.
+ */
+export async function layani(dir: string): Promise<{ asal: string; tutup: () => Promise<void> }> {
+  const server = createServer((req, res) => {
+    const jalur = decodeURIComponent(new URL(req.url ?? "/", "http://x").pathname);
+    const berkas = join(dir, normalize(jalur === "/" ? "/index.html" : jalur));
+    try {
+      const isi = readFileSync(berkas);
+      res.writeHead(200, { "content-type": JENIS[extname(berkas)] ?? "application/octet-stream" });
+      res.end(isi);
+    } catch {
+      res.writeHead(404).end();
+    }
+  });
+  await new Promise<void>((r) => server.listen(0, "127.0.0.1", r));
+  const a = server.address();
+  const port = typeof a === "object" && a ? a.port : 0;
+  return {
+    asal: `http://127.0.0.1:${port}`,
+    tutup: () => {
+      server.closeAllConnections();
+      return new Promise((r) => server.close(() => r()));
+    },
+  };
+}
+
+/** One retry for a run that hangs or fails on the shared machine; the failure is shown, not hidden. */
+export async function denganUlang<T>(nama: string, f: () => Promise<T>): Promise<T> {
+  try {
+    return await f();
+  } catch (e) {
+    console.log(`(${nama}: a run failed and is repeated once: ${String(e).split("\n")[0]})`);
+    return await f();
+  }
+}
