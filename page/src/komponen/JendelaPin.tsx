@@ -76,9 +76,9 @@ export default function JendelaPin(props: PropsJendelaPin) {
   };
 
   return (
-    <Jendela atur-ulang={() => props["atur-ulang"]()} class="place-items-center overflow-auto bg-slate-900/40 p-4 backdrop-blur-sm">
+    <Jendela atur-ulang={() => props["atur-ulang"]()} class="place-items-center overflow-auto bg-white p-6 dark:bg-slate-900">
       <form
-        class="flex w-full max-w-lg flex-col gap-5 rounded-2xl bg-white p-6 text-center shadow-xl dark:bg-slate-900"
+        class="flex w-full max-w-lg flex-col gap-5 text-center"
         onSubmit={(e) => {
           e.preventDefault();
           lanjutkan();

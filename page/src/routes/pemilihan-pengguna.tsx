@@ -101,7 +101,7 @@ export default function PemilihanPengguna() {
               deskripsi="Kamu tidak perlu jalan sendiri. Tambahkan pegawai untuk membantumu mengelola usaha agar semakin berkembang."
               fungsi={() => navigasi("/manajemen/pegawai/edit")}
             />
-            <Motion.button {...tombolUtama()} type="button" class="tombol-terang-biru fixed bottom-6 right-6" onClick={() => navigasi("/masuk-admin")}>
+            <Motion.button {...tombolUtama()} type="button" class="tombol-terang-biru fixed bottom-12 right-6 min-[960px]:bottom-16 min-[960px]:right-16" onClick={() => navigasi("/masuk-admin")}>
               Masuk Sebagai Admin
             </Motion.button>
           </>

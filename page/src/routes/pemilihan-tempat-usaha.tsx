@@ -73,7 +73,8 @@ export default function PemilihanTempatUsaha() {
           deskripsi="Bisnis yang besar dimulai dari tempat usaha yang pertama. Yuk, buat sekarang."
           fungsi={tambah}
         />
-        <div class="fixed bottom-6 right-6 flex gap-4 min-[960px]:bottom-16 min-[960px]:right-16">
+        {/* Above the empty state's bottom hint, which it would cover on small windows. */}
+        <div class="fixed bottom-12 right-6 flex gap-4 min-[960px]:bottom-16 min-[960px]:right-16">
           {tombolKembali()}
           <Motion.button {...tombolUtama()} type="button" class="tombol-terang-biru" onClick={() => void buatDariTemplat()}>
             Buat dari Templat
