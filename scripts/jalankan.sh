@@ -25,20 +25,24 @@ trap berhenti EXIT INT TERM
 
 catat "starting the reference backend on http://127.0.0.1:8547 (demo data)"
 BACKEND_ARGS=(--port 8547 --mode demo)
-[[ -d .kunci/pembaruan ]] && BACKEND_ARGS+=(--pembaruan .kunci/pembaruan)
-npm start -w backend --silent -- "${BACKEND_ARGS[@]}" &
+[[ -d .kunci/pembaruan ]] && BACKEND_ARGS+=(--pembaruan "$AKAR/.kunci/pembaruan")
+# Node itself, not npm: its PID is the server's, so stopping it stops the backend.
+(cd backend && exec node --import tsx src/main.ts "${BACKEND_ARGS[@]}") &
 PIDS+=($!)
 for _ in $(seq 100); do curl -fs http://127.0.0.1:8547/ >/dev/null 2>&1 && break; sleep 0.2; done
+curl -fs http://127.0.0.1:8547/ >/dev/null || { echo "the reference backend did not start (is port 8547 taken?)" >&2; exit 1; }
 
 TANPA_LAYAR=0
-if [[ -z "${DISPLAY:-}" ]]; then TANPA_LAYAR=1; mulai_xvfb; fi
+if [[ -z "${DISPLAY:-}" ]]; then TANPA_LAYAR=1; mulai_xvfb; PIDS+=(${WM_PID:-}); fi
+export NO_AT_BRIDGE=1
 
 catat "starting Tendara"
 if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
-  dbus-run-session -- build/rilis/tendara &
-else
-  build/rilis/tendara &
+  # The single-instance guard needs a session bus.
+  eval "$(dbus-launch --sh-syntax)"
+  PIDS+=("$DBUS_SESSION_BUS_PID")
 fi
+build/rilis/tendara &
 APP=$!
 PIDS+=($APP)
 

@@ -15,7 +15,7 @@ tahap() {
   if "$@"; then LULUS=$((LULUS + 1)); else GAGAL=$((GAGAL + 1)); echo "FAILED: $nama" >&2; fi
 }
 
-trap 'kill ${XVFB_PID:-} 2>/dev/null || true' EXIT
+trap 'kill ${WM_PID:-} ${XVFB_PID:-} 2>/dev/null || true' EXIT
 tahap "native unit tests" ctest --test-dir build/uji --output-on-failure -j2
 tahap "page unit tests" npm test -w page
 tahap "reference backend tests" npm test -w backend

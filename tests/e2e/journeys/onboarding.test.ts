@@ -5,7 +5,7 @@ import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { Aplikasi } from "../lib/aplikasi.ts";
 import { mulaiBackend, type Backend } from "../lib/backend.ts";
-import { isiPin, isiUangTunai, ketikDi, klikTeks, tungguJalur, tungguJendelaTertutup, tungguTeks } from "../lib/layar.ts";
+import { isiPin, isiUangTunai, ketikDi, klikSampaiPindah, klikTeks, tungguJalur, tungguJendelaTertutup, tungguTeks } from "../lib/layar.ts";
 import { tunggu } from "../lib/proses.ts";
 
 const SANDI = "TendaraDemo2025";
@@ -56,9 +56,7 @@ describe("onboarding", () => {
     await tungguJalur(app, "/pemilihan-tempat-usaha");
     await klikTeks(app, "Buat dari Templat");
     await tunggu(() => app.eksekusi<boolean>("return !!document.querySelector('[data-tur=daftar-pilihan-list] button')"), 20000, "the new location");
-    await app.sesi.klik("[data-tur=daftar-pilihan-list] button");
-
-    await tungguJalur(app, "/pemilihan-pengguna");
+    await klikSampaiPindah(app, "[data-tur=daftar-pilihan-list] button", "/pemilihan-pengguna");
     await klikTeks(app, "Masuk Sebagai Admin");
     await tungguJalur(app, "/masuk-admin");
     await ketikDi(app, "form input[type=text]", "Pemilik");

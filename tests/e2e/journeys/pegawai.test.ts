@@ -3,7 +3,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { Aplikasi } from "../lib/aplikasi.ts";
 import { mulaiBackend, type Backend } from "../lib/backend.ts";
-import { isiPin, isiUangTunai, ketikDi, klikTeks, tungguJalur, tungguTeks } from "../lib/layar.ts";
+import { isiPin, isiUangTunai, ketikDi, klikSampaiPindah, klikTeks, tungguJalur, tungguTeks } from "../lib/layar.ts";
 import { Perantara } from "../lib/perantara.ts";
 import { tunggu } from "../lib/proses.ts";
 
@@ -32,9 +32,7 @@ describe("employee session", () => {
     await klikTeks(app, "Masuk");
     await tungguJalur(app, "/pemilihan-tempat-usaha");
     await tunggu(() => app.eksekusi<boolean>("return !!document.querySelector('[data-tur=daftar-pilihan-list] button')"), 20000, "the location list");
-    await app.sesi.klik("[data-tur=daftar-pilihan-list] button");
-
-    await tungguJalur(app, "/pemilihan-pengguna");
+    await klikSampaiPindah(app, "[data-tur=daftar-pilihan-list] button", "/pemilihan-pengguna");
     await tungguTeks(app, "Kopi Senja");
     // Without a choice the form refuses at once.
     await klikTeks(app, "Masuk");

@@ -52,3 +52,21 @@ export async function ketikDi(app: Aplikasi, css: string, teks: string): Promise
 export function tungguJendelaTertutup(app: Aplikasi): Promise<true> {
   return tunggu(() => app.eksekusi<boolean>("return document.querySelector('#jendela [role=dialog]') === null"), 15000, "the window to close");
 }
+
+/**
+ * Clicks `css` the way a user does until the page moves to `jalur`: a click that lands
+ * while a card is still entering or a loading layer is fading out is simply repeated.
+ */
+export async function klikSampaiPindah(app: Aplikasi, css: string, jalur: string, percobaan = 5): Promise<void> {
+  for (let i = 0; i < percobaan; i++) {
+    await tunggu(() => app.eksekusi<boolean>("return !!document.querySelector(arguments[0])", [css]), 20000, css);
+    await app.sesi.klik(css).catch(() => undefined);
+    try {
+      await tungguJalur(app, jalur, 4000);
+      return;
+    } catch {
+      // not there yet: click again
+    }
+  }
+  await tungguJalur(app, jalur, 1000);
+}
