@@ -39,10 +39,19 @@ const sampel = (app: Aplikasi) => app.eksekusi<Sampel[]>("return window.__jalurU
 const jalur = (app: Aplikasi) => app.eksekusi<string>("return location.pathname");
 const gelap = (app: Aplikasi) => app.eksekusi<boolean>("return document.documentElement.classList.contains('dark')");
 
-/** Waits for a path and gives the samples taken on the way. */
+const sampaiDi = (app: Aplikasi, tujuan: string) =>
+  tunggu(async () => (await jalur(app)) === tujuan, 15000, `the path ${tujuan}`);
+
+/** Waits until the page's own record holds the path (the sampler may lag the address by a tick). */
 async function tungguJalur(app: Aplikasi, tujuan: string): Promise<Sampel[]> {
-  await tunggu(async () => (await jalur(app)) === tujuan, 15000, `the path ${tujuan}`);
-  return sampel(app);
+  return tunggu(
+    async () => {
+      const s = await sampel(app);
+      return s.some((x) => x.jalur === tujuan) ? s : undefined;
+    },
+    15000,
+    `the path ${tujuan}`,
+  );
 }
 
 /** The start screen showed its logo past the first second and left for `tujuan` no sooner than 2 s in. */
@@ -101,7 +110,7 @@ describe("the page core", () => {
     await app.eksekusi("location.replace('/')");
     await tunggu(async () => JALUR_AWAL.includes(await jalur(app)) && (await gelap(app)), 15000, "a dark start screen");
     await app.tangkapLayar("inti-awal-gelap");
-    await tungguJalur(app, "/panduan");
+    await sampaiDi(app, "/panduan");
     assert.equal(await gelap(app), true);
     assert.deepEqual(app.pengaturan().Tema, { value: "gelap" }, "starting does not rewrite the chosen theme");
     assert.deepEqual(server.permintaan, []);
@@ -143,7 +152,7 @@ describe("the page core", () => {
     const { app, server } = await buka({ env: { GTK_THEME: "Adwaita:dark" } });
     await tunggu(() => gelap(app), 10000, "the dark class");
     await app.tangkapLayar("inti-awal-sistem-gelap");
-    await tungguJalur(app, "/panduan");
+    await sampaiDi(app, "/panduan");
     assert.equal(await gelap(app), true);
     const isi = app.pengaturan();
     assert.equal("Tema" in isi, false, `settings: ${JSON.stringify(Object.keys(isi))}`);
