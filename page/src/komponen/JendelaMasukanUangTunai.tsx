@@ -1,8 +1,7 @@
-import { Motion } from "solid-motionone";
 import { createSignal, onMount } from "solid-js";
-import { tombolUtama } from "../shell/gerak";
 import { jenisPlatform } from "../shell/platform";
 import Jendela from "./Jendela";
+import TombolLanjutkanKembali from "./TombolLanjutkanKembali";
 
 /** The field's text as a whole amount; anything unreadable counts as 0. */
 export function bacaJumlahUang(teks: string): number {
@@ -44,12 +43,7 @@ export default function JendelaMasukanUangTunai(props: { fungsi: (jumlah: number
             e.currentTarget.value = String(n);
           }}
         />
-        <Motion.button {...tombolUtama()} type="submit" class="tombol-terang-biru w-full">
-          Lanjutkan
-        </Motion.button>
-        <button type="button" class="mx-auto px-4 py-1 text-slate-600 hover:underline dark:text-slate-300" onClick={() => props["atur-ulang"]()}>
-          Kembali
-        </button>
+        <TombolLanjutkanKembali atur-ulang={() => props["atur-ulang"]()} />
       </form>
     </Jendela>
   );

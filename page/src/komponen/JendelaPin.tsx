@@ -1,8 +1,7 @@
-import { Motion } from "solid-motionone";
 import { For, createSignal, onMount } from "solid-js";
-import { tombolUtama } from "../shell/gerak";
 import { jenisPlatform } from "../shell/platform";
 import Jendela from "./Jendela";
+import TombolLanjutkanKembali from "./TombolLanjutkanKembali";
 
 export const PANJANG_PIN = 6;
 // Fixed boxes: keyed by position, so a box keeps its element (and focus) while its digit changes.
@@ -106,12 +105,7 @@ export default function JendelaPin(props: PropsJendelaPin) {
             )}
           </For>
         </div>
-        <Motion.button {...tombolUtama()} type="submit" class="tombol-terang-biru w-full">
-          Lanjutkan
-        </Motion.button>
-        <button type="button" class="mx-auto px-4 py-1 text-slate-600 hover:underline dark:text-slate-300" onClick={() => props["atur-ulang"]()}>
-          Kembali
-        </button>
+        <TombolLanjutkanKembali atur-ulang={() => props["atur-ulang"]()} />
       </form>
     </Jendela>
   );

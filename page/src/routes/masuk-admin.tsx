@@ -1,15 +1,13 @@
 // The owner opens an administrator session: user name, PIN, opening cash.
 import { useNavigate } from "@solidjs/router";
-import { Show, createSignal, onMount } from "solid-js";
-import JendelaMasukanUangTunai from "../komponen/JendelaMasukanUangTunai";
-import JendelaPin from "../komponen/JendelaPin";
+import { createSignal, onMount } from "solid-js";
+import JendelaMulaiSesi, { type TahapSesi } from "../komponen/JendelaMulaiSesi";
 import KolomIsian from "../komponen/KolomIsian";
 import TombolForm from "../komponen/TombolForm";
 import type { StatusMemuat } from "../komponen/jenis";
 import { buatNotifikasi } from "../layar-bersama";
 import { mulaiSesi, verifikasiPin, type DataPengguna } from "../mulai-sesi";
 import { bacaAkun, bacaPenyimpanan, tulisPenyimpanan } from "../penyimpanan";
-import { LapisanJendela } from "../shell/lapisan";
 import { jenisPlatform } from "../shell/platform";
 
 export default function MasukAdmin() {
@@ -17,7 +15,7 @@ export default function MasukAdmin() {
   const notifikasi = buatNotifikasi();
   const [namaPengguna, setNamaPengguna] = createSignal("");
   const [memuat, setMemuat] = createSignal<StatusMemuat>(null);
-  const [jendela, setJendela] = createSignal<"pin" | "uang" | null>(null);
+  const [jendela, setJendela] = createSignal<TahapSesi>(null);
   let kolomNama: HTMLInputElement | HTMLTextAreaElement | undefined;
   let data: DataPengguna | undefined;
 
@@ -83,19 +81,13 @@ export default function MasukAdmin() {
         <KolomIsian teks="Nama pengguna*" tipe="text" kapital="off" nilai={namaPengguna()} atur-nilai={setNamaPengguna} ref={(el) => (kolomNama = el)} />
         <TombolForm M={memuat} teks-setuju="Masuk" />
       </form>
-      <LapisanJendela>
-        <Show when={jendela() === "pin"}>
-          <JendelaPin
-            judul="Masukkan PIN keamanan"
-            deskripsi="Untuk melanjutkan, silakan masukkan PIN admin."
-            fungsi={(pin) => void setelahPin(pin)}
-            atur-ulang={tutupJendela}
-          />
-        </Show>
-        <Show when={jendela() === "uang"}>
-          <JendelaMasukanUangTunai fungsi={(n) => void setelahUang(n)} atur-ulang={tutupJendela} />
-        </Show>
-      </LapisanJendela>
+      <JendelaMulaiSesi
+        tahap={jendela}
+        deskripsi-pin="Untuk melanjutkan, silakan masukkan PIN admin."
+        setelah-pin={(pin) => void setelahPin(pin)}
+        setelah-uang={(n) => void setelahUang(n)}
+        atur-ulang={tutupJendela}
+      />
       <notifikasi.Tampilan />
     </div>
   );

@@ -5,7 +5,7 @@ import { Motion } from "solid-motionone";
 import { Show, createSignal, onCleanup, onMount } from "solid-js";
 import KolomIsian from "../komponen/KolomIsian";
 import Lottie from "../komponen/Lottie";
-import Memuat from "../komponen/Memuat";
+import TombolKirim from "../komponen/TombolKirim";
 import type { StatusMemuat } from "../komponen/jenis";
 import { buatNotifikasi, pesanGagal } from "../layar-bersama";
 import {
@@ -189,20 +189,7 @@ export default function Masuk() {
               Lupa kata sandi?
             </button>
           </div>
-          <Show
-            when={memuat()}
-            fallback={
-              <Motion.button {...tombolUtama()} type="submit" class="tombol-terang-biru w-full">
-                Masuk
-              </Motion.button>
-            }
-          >
-            {(m) => (
-              <div class="tombol-memuat w-full">
-                <Memuat M={m} />
-              </div>
-            )}
-          </Show>
+          <TombolKirim M={memuat} teks="Masuk" />
           <div class="flex items-center gap-3 text-sm text-slate-500 dark:text-slate-400">
             <span class="h-px flex-1 bg-slate-300 dark:bg-slate-700" />
             atau

@@ -3,20 +3,19 @@ import { A, useNavigate } from "@solidjs/router";
 import type { Jadwal, NamaDanDeskripsi, PegawaiRingkas } from "@tendara/contract";
 import { Motion } from "solid-motionone";
 import { For, Match, Show, Switch, createMemo, createSignal, onMount } from "solid-js";
-import JendelaMasukanUangTunai from "../komponen/JendelaMasukanUangTunai";
-import JendelaPin from "../komponen/JendelaPin";
+import JendelaMulaiSesi, { type TahapSesi } from "../komponen/JendelaMulaiSesi";
 import KosongDanTambah from "../komponen/KosongDanTambah";
 import Memuat from "../komponen/Memuat";
 import PilihanKeBawah from "../komponen/PilihanKeBawah";
 import ProsesRespon from "../komponen/ProsesRespon";
 import SvgAnakPanah from "../komponen/SvgAnakPanah";
+import TombolKirim from "../komponen/TombolKirim";
 import type { StatusMemuat } from "../komponen/jenis";
 import { jadwalBerlaku, teksPilihanJadwal } from "../jadwal";
 import { buatNotifikasi } from "../layar-bersama";
 import { mulaiSesi, verifikasiPin, type DataPengguna } from "../mulai-sesi";
 import { bacaAkun, bacaPenyimpanan, permintaan, tulisPenyimpanan } from "../penyimpanan";
 import { tombolUtama } from "../shell/gerak";
-import { LapisanJendela } from "../shell/lapisan";
 
 /** The schedules offered at `saat`, as dropdown options. */
 export function pilihanJadwal(daftar: Jadwal[], saat: Date) {
@@ -31,7 +30,7 @@ export default function PemilihanPengguna() {
   const [judul, setJudul] = createSignal<unknown>(undefined);
   const [form, setForm] = createSignal({ ni: "", "nama-pengguna": "", pin: "", jadwal: "" });
   const [memuat, setMemuat] = createSignal<StatusMemuat>(null);
-  const [jendela, setJendela] = createSignal<"pin" | "uang" | null>(null);
+  const [jendela, setJendela] = createSignal<TahapSesi>(null);
 
   onMount(async () => {
     const niTempatUsaha = await bacaPenyimpanan({ kunci: "NiTempatUsaha" });
@@ -157,39 +156,20 @@ export default function PemilihanPengguna() {
                 </Match>
               </Switch>
             </div>
-            <Show
-              when={memuat()}
-              fallback={
-                <Motion.button {...tombolUtama()} type="submit" class="tombol-terang-biru w-full">
-                  Masuk
-                </Motion.button>
-              }
-            >
-              {(m) => (
-                <div class="tombol-memuat w-full">
-                  <Memuat M={m} />
-                </div>
-              )}
-            </Show>
+            <TombolKirim M={memuat} teks="Masuk" />
             <A href="/masuk-admin" class="tautan self-center">
               Masuk sebagai admin
             </A>
           </form>
         </div>
       </ProsesRespon>
-      <LapisanJendela>
-        <Show when={jendela() === "pin"}>
-          <JendelaPin
-            judul="Masukkan PIN keamanan"
-            deskripsi="Untuk melanjutkan, silakan masukkan PIN pegawai. Hal ini diperlukan untuk mengetahui bahwa ini memang Anda."
-            fungsi={(pin) => void setelahPin(pin)}
-            atur-ulang={tutupJendela}
-          />
-        </Show>
-        <Show when={jendela() === "uang"}>
-          <JendelaMasukanUangTunai fungsi={(n) => void setelahUang(n)} atur-ulang={tutupJendela} />
-        </Show>
-      </LapisanJendela>
+      <JendelaMulaiSesi
+        tahap={jendela}
+        deskripsi-pin="Untuk melanjutkan, silakan masukkan PIN pegawai. Hal ini diperlukan untuk mengetahui bahwa ini memang Anda."
+        setelah-pin={(pin) => void setelahPin(pin)}
+        setelah-uang={(n) => void setelahUang(n)}
+        atur-ulang={tutupJendela}
+      />
       <notifikasi.Tampilan />
     </div>
   );
