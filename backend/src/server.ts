@@ -3,9 +3,11 @@
 
 import http from "node:http";
 import type { AddressInfo } from "node:net";
-import { RUTE, adalahRute, GalatPeriksa, cobaPeriksa, ALAMAT_MANIFES_PEMBARUAN } from "@tendara/contract";
+import {
+  RUTE, adalahRute, GalatPeriksa, cobaPeriksa, ALAMAT_MANIFES_PEMBARUAN, type MuatanRute, type Pemeriksa, type Rute,
+} from "@tendara/contract";
 import { bukaDb, type Db } from "./db";
-import { Tolak, type Jawaban, type Konteks, type Penangan, type Setelan } from "./konteks";
+import { Tolak, tolak, type Jawaban, type Konteks, type Setelan } from "./konteks";
 import { loginDariKuki, kukiKedaluwarsa } from "./rute/akun";
 import { PENANGAN } from "./rute/index";
 import { siapkanData, type ModeData } from "./seed/index";
@@ -92,6 +94,16 @@ function bacaBadan(req: http.IncomingMessage): Promise<Buffer> {
   });
 }
 
+/** Checks the payload with route R's own check and hands what it lets through to R's handler. */
+async function jawab<R extends Rute>(alamat: R, mentah: unknown, k: Konteks): Promise<Jawaban> {
+  // MuatanRute is derived from this very check, which TypeScript cannot follow
+  // for a generic route. A route without a check gets no payload.
+  const periksa = (RUTE[alamat].muatan ?? (() => undefined)) as Pemeriksa<MuatanRute<R>>;
+  const hasil = cobaPeriksa(periksa, mentah);
+  if (!hasil.ok) return tolak(hasil.pesan);
+  return PENANGAN[alamat](hasil.nilai, k);
+}
+
 async function layaniApi(req: http.IncomingMessage, res: http.ServerResponse, alamat: string, db: Db, jam: () => number, setelan: Setelan, cors: Record<string, string>): Promise<void> {
   if (!adalahRute(alamat)) {
     kirimJson(res, 404, cors, "Rute tidak ditemukan");
@@ -125,20 +137,10 @@ async function layaniApi(req: http.IncomingMessage, res: http.ServerResponse, al
     }
     niAkun = login;
   }
-  if (def.muatan) {
-    const hasil = cobaPeriksa(def.muatan, muatan);
-    if (!hasil.ok) {
-      kirimJson(res, 422, cors, hasil.pesan);
-      return;
-    }
-    muatan = hasil.nilai;
-  }
-
   const k: Konteks = { db, jam, setelan, niAkun, kuki: String(req.headers.cookie ?? "") };
-  const penangan: Penangan = PENANGAN[alamat];
   let jawaban: Jawaban;
   try {
-    jawaban = await penangan(muatan, k);
+    jawaban = await jawab(alamat, muatan, k);
   } catch (e) {
     if (e instanceof Tolak || e instanceof GalatPeriksa) {
       kirimJson(res, 422, cors, e.message);

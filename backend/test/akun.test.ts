@@ -1,5 +1,6 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
+import { JENIS_SATUAN, SATUAN } from "@tendara/contract";
 import { DEMO } from "../src/seed/index";
 import { bukaToko, Klien, mulaiUji, type Uji } from "./bantu";
 
@@ -63,17 +64,35 @@ describe("sign-in, cookies and sign-out", () => {
     assert.match(r.kuki.join("\n").toLowerCase(), /_koak=; max-age=0/);
   });
 
-  test("sign-out ends the login and expires both cookies", async () => {
+  test("sign-out answers 200 with a JSON null, expires both cookies with the sign-in's attributes, and ends the login", async () => {
     const klien = new Klien(uji.url);
     const niAkun = await klien.masuk();
     const disimpan = new Map(klien.kuki);
-    const r = await klien.panggil("/modul/akun/keluar-akun");
-    assert.equal(r.status, 204);
-    assert.deepEqual(r.kuki.map((c) => c.split(";")[0]).sort(), ["_koak=", "_kots="]);
-    assert.ok(r.kuki.every((c) => /max-age=0/i.test(c)));
+    const atribut = (c: string) => c.split(";").slice(1).map((a) => a.trim()).filter((a) => !/^max-age=/i.test(a)).sort();
+    const lain = new Klien(uji.url);
+    const masuk = await lain.panggil("/modul/akun/masuk-akun", {
+      layanan: "Tendara", "nama-akun-atau-alamat-surel": DEMO.namaAkun, "kata-sandi": DEMO.kataSandi, "kunci-masuk": null,
+    });
+
+    // Signed in, without cookies, and with a forged one: the client must drop its cookies every time.
+    const palsu = new Klien(uji.url);
+    palsu.kuki.set("_koak", "palsu");
+    for (const [nama, k] of [["signed in", klien], ["no cookies", new Klien(uji.url)], ["forged", palsu]] as const) {
+      const r = await k.panggil("/modul/akun/keluar-akun");
+      // Not 204: the relay drops a 204's headers, and the expired cookies with them.
+      assert.equal(r.status, 200, nama);
+      assert.match(r.tipe, /^application\/json/, nama);
+      assert.equal(r.bita.toString("utf8"), "null", nama);
+      assert.deepEqual(r.kuki.map((c) => c.split(";")[0]).sort(), ["_koak=", "_kots="], nama);
+      assert.ok(r.kuki.every((c) => /;\s*max-age=0(;|$)/i.test(c)), nama);
+      for (const c of r.kuki) assert.deepEqual(atribut(c), atribut(masuk.kuki[0]), nama);
+      assert.equal(k.kuki.size, 0, nama);
+    }
     // The old cookies no longer work even if a client kept them.
     klien.kuki = disimpan;
     assert.equal((await klien.panggil("/tendara/manajemen/unduh-tempat-usaha", niAkun)).status, 401);
+    // Another login of the same account stays.
+    assert.equal((await lain.panggil("/tendara/manajemen/unduh-tempat-usaha", niAkun)).status, 200);
   });
 
   test("repeated wrong passwords lock the account's sign-in for a while", async () => {
@@ -110,6 +129,11 @@ describe("sign-in, cookies and sign-out", () => {
     }
     const satuan = (await klien.panggil("/modul/tendara/unduh-satuan")).body;
     assert.deepEqual(satuan.map((s: object) => Object.keys(s)[0]), ["Jumlah", "Berat", "Volume", "Panjang"]);
+    // Each kind's unit list is the contract's, in its order.
+    for (const jenis of JENIS_SATUAN) {
+      const r = await klien.panggil(`/modul/tendara/unduh-satuan-${jenis.toLowerCase()}`);
+      assert.deepEqual(r.body, SATUAN[jenis], jenis);
+    }
     assert.ok((await klien.panggil("/modul/tendara/unduh-tipe-transaksi")).body.includes("Beli"));
   });
 });

@@ -1,5 +1,6 @@
 // Native commands of the bridge and the events the shell pushes to the page.
-// The native table in src/lib/perintah/ uses exactly these names.
+// PERINTAH is the one list: the page's command types come from it, and the
+// build generates from it the list the native table is checked against.
 
 /** Arguments of the backend relay command `api`. */
 export interface ArgumenApi {
@@ -38,14 +39,81 @@ export interface KonfigurasiAplikasi {
   domainProduksi: string;
 }
 
+/** One serial port: both fields carry the device path, such as "/dev/ttyUSB0". */
 export interface PortSerial {
-  /** Device path, such as "/dev/ttyUSB0". */
-  path: string;
   nama: string;
+  alamat: string;
 }
 
+/** What `kirim` sends: the port's device path and the bytes (0 to 255). */
+export interface PermintaanKirim {
+  alamat: string;
+  data: number[];
+}
+
+/** How a command stands in this program. */
+interface StatusPerintah {
+  /** Registered by the native shell. Listed but unbuilt commands are answered as unknown. */
+  dibangun: boolean;
+  /** Registered only in automation builds (the ones WebKitWebDriver drives). */
+  otomasi?: true;
+}
+
+const dibangun = { dibangun: true } as const;
+const belum = { dibangun: false } as const;
+
+/** Every native command the page may name, and whether the shell registers it. */
+export const PERINTAH = {
+  api: dibangun,
+
+  "app.version": dibangun,
+  "app.restart": dibangun,
+  "app.konfigurasi": dibangun,
+  "app.tanda": { dibangun: true, otomasi: true },
+
+  "os.platform": dibangun,
+  "os.arch": dibangun,
+
+  "window.is_fullscreen": dibangun,
+  "window.set_fullscreen": dibangun,
+
+  "store.load": dibangun,
+  "store.get": dibangun,
+  "store.set": dibangun,
+  "store.delete": dibangun,
+  "store.save": dibangun,
+
+  "path.app_local_data_dir": dibangun,
+  "path.app_data_dir": dibangun,
+  "path.join": dibangun,
+  "fs.exists": dibangun,
+  "fs.mkdir": dibangun,
+  "fs.stat": dibangun,
+  "fs.write_file": dibangun,
+
+  "opener.open_url": dibangun,
+
+  "rahasia.simpan": dibangun,
+  "rahasia.ambil": dibangun,
+  "rahasia.hapus": dibangun,
+
+  "deep_link.get_current": dibangun,
+
+  "notification.is_permission_granted": dibangun,
+  "notification.request_permission": dibangun,
+  "notification.notify": dibangun,
+
+  "dialog.save": belum,
+
+  "updater.check": belum,
+  "updater.download_and_install": belum,
+
+  daftar_perangkat: belum,
+  kirim: belum,
+} as const satisfies Record<string, StatusPerintah>;
+
 /**
- * Command name → [argument object, result]. Names not listed here are unknown
+ * Command name → [argument object, result]. Names outside PERINTAH are unknown
  * to the shell and rejected by the bridge.
  */
 export interface PetaPerintah {
@@ -98,11 +166,33 @@ export interface PetaPerintah {
   "updater.check": [Record<string, never>, unknown];
   "updater.download_and_install": [Record<string, never>, null];
 
-  daftar_perangkat: [Record<string, never>, PortSerial[]];
-  kirim: [{ path: string; data: number[] }, null];
+  /** The serial ports in the order the device manager lists them. */
+  daftar_perangkat: [Record<string, never>, { data: PortSerial[] }];
+  /** Answers null whether or not the port took the bytes. */
+  kirim: [{ muatan: PermintaanKirim | [alamat: string, data: number[]] }, null];
 }
 
-export type NamaPerintah = keyof PetaPerintah;
+/** Every listed command, built or not. */
+export type NamaPerintahTerdaftar = keyof typeof PERINTAH;
+
+/** The commands the shell registers: the only ones the page can call. */
+export type NamaPerintah = {
+  [K in NamaPerintahTerdaftar]: (typeof PERINTAH)[K]["dibangun"] extends true ? K : never;
+}[NamaPerintahTerdaftar];
+
+/** Compile-time check: PERINTAH and PetaPerintah name the same commands. */
+type _SamaPerintah = [Exclude<NamaPerintahTerdaftar, keyof PetaPerintah>, Exclude<keyof PetaPerintah, NamaPerintahTerdaftar>] extends [never, never]
+  ? true
+  : never;
+export const _perintahLengkap: _SamaPerintah = true;
+
+/** The built commands by build kind, as the native check reads them. */
+export function perintahDibangun(otomasi: boolean): string[] {
+  return Object.entries(PERINTAH as Record<string, StatusPerintah>)
+    .filter(([, s]) => s.dibangun && (otomasi || !s.otomasi))
+    .map(([nama]) => nama)
+    .sort();
+}
 
 /** Events pushed by the shell: name → payload. */
 export interface PetaPeristiwa {
@@ -115,14 +205,15 @@ export interface PetaPeristiwa {
 export type NamaPeristiwa = keyof PetaPeristiwa;
 
 /**
- * DOM events between the page and the shell's glue script (they live in
- * different script worlds, so only JSON strings cross).
+ * DOM events between the page and the bridge's glue script (they live in
+ * different script worlds, so only JSON strings cross). The glue script gets
+ * these names when the page is built.
  */
 export const PERISTIWA_DOM = {
   /** page → glue: detail = JSON {id, cmd, args} */
   panggil: "tendara:panggil",
   /** glue → page: detail = JSON {id, ok, value} or {id, ok: false, error} */
   jawab: "tendara:jawab",
-  /** shell → page: detail = JSON {event, payload} */
+  /** glue → page, for the shell's events: detail = JSON {event, payload} */
   peristiwa: "tendara:peristiwa",
 } as const;

@@ -6,8 +6,20 @@ import {
   type Pemeriksa, type TipeDari,
 } from "./periksa";
 
+/** This product as the backend knows it: the sign-in service and the administrator's product. */
+export const NAMA_PRODUK = "Tendara";
+
 export const JENIS_SATUAN = ["Jumlah", "Berat", "Volume", "Panjang"] as const;
 export type JenisSatuan = (typeof JENIS_SATUAN)[number];
+
+/** The unit names of each measure kind, in list order. */
+export const SATUAN = {
+  Jumlah: ["Pcs", "Buah", "Porsi", "Lusin", "Kodi"],
+  Berat: ["Miligram", "Gram", "Ons", "Kilogram"],
+  Volume: ["Mililiter", "Liter"],
+  Panjang: ["Milimeter", "Sentimeter", "Meter"],
+} as const satisfies Record<JenisSatuan, readonly string[]>;
+export type NamaSatuan = (typeof SATUAN)[JenisSatuan][number];
 
 /** One key, the measure kind, whose value is the unit name; `{}` means no unit. */
 export type PilihanSatuan = Partial<Record<JenisSatuan, string>>;
@@ -311,6 +323,21 @@ export const periksaLaporan = objek({ "ni-tempat-usaha": periksaNi, dari: tangga
 export const periksaDasbor = objek({ ni: periksaNi, dasbor: teks({ maks: 100 }) });
 
 // ---- replies ----
+
+declare const merekBadanNull: unique symbol;
+/**
+ * A reply sent with status 200 and the JSON body `null`, which the request
+ * wrapper hands on as null. A bare `null` in a reply type is a 204 instead,
+ * whose headers the relay drops: a reply that sets cookies cannot be one.
+ */
+export interface BadanNull { readonly [merekBadanNull]: null }
+
+declare const merekHtml: unique symbol;
+/** The dashboard's HTML as a JSON string, marked apart from a 422 message, which is a string too. */
+export type HtmlDasbor = string & { readonly [merekHtml]: true };
+
+/** A body that is not JSON (a zip archive): the relay hands it over as the list of its byte values. */
+export type Bita = number[];
 
 export interface Akun { ni: string; "nama-akun": string; "alamat-surel": string }
 

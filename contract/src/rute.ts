@@ -1,8 +1,9 @@
-// Every backend route: its request check and, in PetaRute, its request and
-// reply types. Replies that carry records are lists; a reply of `null`
-// stands for status 204 (nothing to return); a string is a 422 message.
+// Every backend route: its request check, from which the request type is
+// derived, and in PetaBalasan its reply type. Replies that carry records are
+// lists; a reply of `null` stands for status 204 (nothing to return); a
+// string is a 422 message.
 
-import { objek, type Pemeriksa, type TipeDari } from "./periksa";
+import type { Pemeriksa } from "./periksa";
 import * as r from "./rekaman";
 
 export const KELUARGA_RUTE = {
@@ -16,15 +17,16 @@ export const KELUARGA_RUTE = {
 /** The root of the national region hierarchy. */
 export const NI_WILAYAH_AKAR = "0198c77e-d7eb-77fe-9da9-b437dc3dfd72";
 
-interface DefinisiRute {
+interface DefinisiRute<T = unknown> {
   /** null: the route takes no payload (anything sent is ignored). */
-  muatan: Pemeriksa<unknown> | null;
+  muatan: Pemeriksa<T> | null;
   /** Whether the route needs a valid login (cookies `_koak`, `_kots`). */
   login: boolean;
 }
 
-const tanpa = (login: boolean): DefinisiRute => ({ muatan: null, login });
-const dengan = (muatan: Pemeriksa<unknown>, login = true): DefinisiRute => ({ muatan, login });
+// Generic, so each entry keeps its own check's type.
+const tanpa = (login: boolean) => ({ muatan: null, login });
+const dengan = <T>(muatan: Pemeriksa<T>, login = true) => ({ muatan, login });
 
 export const RUTE = {
   "/modul/akun/masuk-akun": dengan(r.periksaMasukAkun, false),
@@ -103,83 +105,98 @@ export function adalahRute(alamat: string): alamat is Rute {
 
 type Pesan = string;
 type Simpan = [{ ni: string }] | Pesan;
-const _unduhSatuTempat = objek({ ni: r.periksaNi, "ni-akun": r.periksaNi });
 
-/** Route → [request payload, reply body]. `null` in a reply means 204. */
-export interface PetaRute {
-  "/modul/akun/masuk-akun": [r.PermintaanMasukAkun, [r.Akun] | null | Pesan];
-  "/modul/akun/keluar-akun": [undefined, null];
-  "/modul/akun/cek-admin-produk": [r.PermintaanCekAdminProduk, [{ "nama-pengguna": string }] | null | Pesan];
-  "/modul/akun/unggah-admin-produk-terbaru": [r.PermintaanUnggahAdminProduk, [{ ni: string; "nama-pengguna": string }] | Pesan];
+/**
+ * Route → reply body as the backend sends it. `null` means 204; a string is a
+ * 422 message; `BadanNull` is a 200 whose JSON body is null.
+ */
+export interface PetaBalasan {
+  "/modul/akun/masuk-akun": [r.Akun] | null | Pesan;
+  /** 200, not 204: the expired cookies must reach the client. */
+  "/modul/akun/keluar-akun": r.BadanNull;
+  "/modul/akun/cek-admin-produk": [{ "nama-pengguna": string }] | null | Pesan;
+  "/modul/akun/unggah-admin-produk-terbaru": [{ ni: string; "nama-pengguna": string }] | Pesan;
 
-  "/tendara/manajemen/unduh-tempat-usaha": [string, r.TempatUsahaRingkas[] | null | Pesan];
-  "/tendara/manajemen/unduh-satu-tempat-usaha": [TipeDari<typeof _unduhSatuTempat>, [r.TempatUsaha] | null | Pesan];
-  "/tendara/manajemen/unggah-tempat-usaha": [r.TempatUsahaUnggah, Simpan];
-  "/tendara/manajemen/unduh-wilayah": [string, r.Wilayah[] | null];
-  "/modul/tendara/buat-templat-tempat-usaha": [string, [r.TempatUsahaRingkas] | Pesan];
-  "/modul/tendara/unduh-status-umum": [undefined, string[]];
+  "/tendara/manajemen/unduh-tempat-usaha": r.TempatUsahaRingkas[] | null | Pesan;
+  "/tendara/manajemen/unduh-satu-tempat-usaha": [r.TempatUsaha] | null | Pesan;
+  "/tendara/manajemen/unggah-tempat-usaha": Simpan;
+  "/tendara/manajemen/unduh-wilayah": r.Wilayah[] | null | Pesan;
+  "/modul/tendara/buat-templat-tempat-usaha": [r.TempatUsahaRingkas] | Pesan;
+  "/modul/tendara/unduh-status-umum": string[];
 
-  "/modul/tendara/verifikasi-pin-pengguna": [r.PermintaanVerifikasiPin, [r.Pengguna] | Pesan];
-  "/modul/tendara/unggah-sesi-mulai": [r.PermintaanSesiMulai, [string] | Pesan];
-  "/modul/tendara/unduh-nama-dan-deskripsi-tempat-usaha": [string, [r.NamaDanDeskripsi] | Pesan];
+  "/modul/tendara/verifikasi-pin-pengguna": [r.Pengguna] | Pesan;
+  "/modul/tendara/unggah-sesi-mulai": [string] | Pesan;
+  "/modul/tendara/unduh-nama-dan-deskripsi-tempat-usaha": [r.NamaDanDeskripsi] | Pesan;
 
-  "/modul/tendara/unggah-sesi-selesai": [r.PermintaanSesiSelesai, [{ ni: string }] | Pesan];
-  "/tendara/utama/unduh-pengguna": [{ ni: string; tipe: string }, [r.Pengguna] | null | Pesan];
+  "/modul/tendara/unggah-sesi-selesai": [{ ni: string }] | Pesan;
+  "/tendara/utama/unduh-pengguna": [r.Pengguna] | null | Pesan;
 
-  "/tendara/utama/unduh-etalase": [string, [r.Etalase] | Pesan];
-  "/tendara/utama/unduh-stok-produk-dan-bahan-baku-etalase": [string, [r.StokEtalase] | Pesan];
-  "/tendara/utama/unggah-transaksi-produk": [r.TransaksiProduk, [r.HasilTransaksiProduk] | Pesan];
+  "/tendara/utama/unduh-etalase": [r.Etalase] | Pesan;
+  "/tendara/utama/unduh-stok-produk-dan-bahan-baku-etalase": [r.StokEtalase] | Pesan;
+  "/tendara/utama/unggah-transaksi-produk": [r.HasilTransaksiProduk] | Pesan;
 
-  "/tendara/utama/unduh-ringkasan": [string, [r.Ringkasan] | Pesan];
-  "/tendara/utama/unduh-riwayat-transaksi": [TipeDari<typeof r.periksaRiwayat>, r.EntriRiwayat[] | Pesan];
+  "/tendara/utama/unduh-ringkasan": [r.Ringkasan] | Pesan;
+  "/tendara/utama/unduh-riwayat-transaksi": r.EntriRiwayat[] | Pesan;
   /** The reply body is a zip archive (bytes), not JSON. */
-  "/tendara/utama/unduh-laporan": [TipeDari<typeof r.periksaLaporan>, number[] | null | Pesan];
-  /** A JSON string holding the dashboard's HTML. */
-  "/modul/superset/unduh-dasbor": [TipeDari<typeof r.periksaDasbor>, string];
+  "/tendara/utama/unduh-laporan": r.Bita | null | Pesan;
+  "/modul/superset/unduh-dasbor": r.HtmlDasbor | Pesan;
 
-  "/modul/tendara/unduh-nomor-transaksi-harian": [string, [number] | Pesan];
-  "/modul/tendara/unduh-satuan-harga": [undefined, string[]];
+  "/modul/tendara/unduh-nomor-transaksi-harian": [number] | Pesan;
+  "/modul/tendara/unduh-satuan-harga": string[];
 
-  "/tendara/manajemen/unduh-produk": [string, r.ProdukRingkas[] | null | Pesan];
-  "/tendara/manajemen/unduh-kategori-produk": [string, r.GrupSub[] | null | Pesan];
-  "/tendara/manajemen/unduh-varian": [string, r.GrupSub[] | null | Pesan];
-  "/tendara/manajemen/unduh-bahan-baku": [string, r.BahanBakuRingkas[] | null | Pesan];
-  "/tendara/manajemen/unduh-penyedia": [string, r.PenyediaRingkas[] | null | Pesan];
-  "/tendara/manajemen/unduh-transaksi-stok": [string, [r.IkhtisarStok] | null | Pesan];
+  "/tendara/manajemen/unduh-produk": r.ProdukRingkas[] | null | Pesan;
+  "/tendara/manajemen/unduh-kategori-produk": r.GrupSub[] | null | Pesan;
+  "/tendara/manajemen/unduh-varian": r.GrupSub[] | null | Pesan;
+  "/tendara/manajemen/unduh-bahan-baku": r.BahanBakuRingkas[] | null | Pesan;
+  "/tendara/manajemen/unduh-penyedia": r.PenyediaRingkas[] | null | Pesan;
+  "/tendara/manajemen/unduh-transaksi-stok": [r.IkhtisarStok] | null | Pesan;
 
-  "/tendara/manajemen/unduh-satu-produk": [r.PermintaanUnduhSatu, [r.Produk] | null | Pesan];
-  "/tendara/manajemen/unggah-produk": [r.Produk, Simpan];
-  "/tendara/manajemen/unduh-satu-kategori-produk": [r.PermintaanUnduhSatu, [r.GrupSub] | null | Pesan];
-  "/tendara/manajemen/unggah-kategori-produk": [r.KategoriProduk, Simpan];
-  "/tendara/manajemen/unduh-satu-varian": [r.PermintaanUnduhSatu, [r.GrupSub] | null | Pesan];
-  "/tendara/manajemen/unggah-varian": [r.Varian, Simpan];
-  "/tendara/manajemen/unduh-satu-bahan-baku": [r.PermintaanUnduhSatu, [r.BahanBaku] | null | Pesan];
-  "/tendara/manajemen/unggah-bahan-baku": [r.BahanBaku, Simpan];
-  "/tendara/manajemen/unduh-satu-penyedia": [r.PermintaanUnduhSatu, [r.Penyedia] | null | Pesan];
-  "/tendara/manajemen/unggah-penyedia": [r.Penyedia, Simpan];
+  "/tendara/manajemen/unduh-satu-produk": [r.Produk] | null | Pesan;
+  "/tendara/manajemen/unggah-produk": Simpan;
+  "/tendara/manajemen/unduh-satu-kategori-produk": [r.GrupSub] | null | Pesan;
+  "/tendara/manajemen/unggah-kategori-produk": Simpan;
+  "/tendara/manajemen/unduh-satu-varian": [r.GrupSub] | null | Pesan;
+  "/tendara/manajemen/unggah-varian": Simpan;
+  "/tendara/manajemen/unduh-satu-bahan-baku": [r.BahanBaku] | null | Pesan;
+  "/tendara/manajemen/unggah-bahan-baku": Simpan;
+  "/tendara/manajemen/unduh-satu-penyedia": [r.Penyedia] | null | Pesan;
+  "/tendara/manajemen/unggah-penyedia": Simpan;
 
-  "/tendara/manajemen/unduh-satu-transaksi-stok": [TipeDari<typeof r.periksaUnduhBarangStok>, [r.BarangStokPenyedia] | Pesan];
-  "/tendara/manajemen/unggah-transaksi-stok": [r.TransaksiStok, Simpan];
-  "/modul/tendara/unduh-tipe-transaksi": [undefined, string[]];
+  "/tendara/manajemen/unduh-satu-transaksi-stok": [r.BarangStokPenyedia] | Pesan;
+  "/tendara/manajemen/unggah-transaksi-stok": Simpan;
+  "/modul/tendara/unduh-tipe-transaksi": string[];
 
-  "/tendara/manajemen/unduh-pegawai": [string, r.PegawaiRingkas[] | null | Pesan];
-  "/tendara/manajemen/unduh-jadwal": [string, r.Jadwal[] | null | Pesan];
-  "/tendara/manajemen/unduh-satu-pegawai": [r.PermintaanUnduhSatu, [r.PegawaiSatu] | null | Pesan];
-  "/tendara/manajemen/unggah-pegawai": [r.Pegawai, Simpan];
-  "/tendara/manajemen/unduh-satu-jadwal": [r.PermintaanUnduhSatu, [r.Jadwal] | null | Pesan];
-  "/tendara/manajemen/unggah-jadwal": [r.Jadwal, Simpan];
-  "/modul/tendara/unduh-tipe-pengguna": [undefined, string[]];
+  "/tendara/manajemen/unduh-pegawai": r.PegawaiRingkas[] | null | Pesan;
+  "/tendara/manajemen/unduh-jadwal": r.Jadwal[] | null | Pesan;
+  "/tendara/manajemen/unduh-satu-pegawai": [r.PegawaiSatu] | null | Pesan;
+  "/tendara/manajemen/unggah-pegawai": Simpan;
+  "/tendara/manajemen/unduh-satu-jadwal": [r.Jadwal] | null | Pesan;
+  "/tendara/manajemen/unggah-jadwal": Simpan;
+  "/modul/tendara/unduh-tipe-pengguna": string[];
 
-  "/modul/tendara/unduh-satuan": [undefined, Partial<Record<r.JenisSatuan, string>>[]];
-  "/modul/tendara/unduh-satuan-berat": [undefined, string[]];
-  "/modul/tendara/unduh-satuan-jumlah": [undefined, string[]];
-  "/modul/tendara/unduh-satuan-panjang": [undefined, string[]];
-  "/modul/tendara/unduh-satuan-volume": [undefined, string[]];
+  "/modul/tendara/unduh-satuan": Partial<Record<r.JenisSatuan, string>>[];
+  "/modul/tendara/unduh-satuan-berat": (typeof r.SATUAN.Berat)[number][];
+  "/modul/tendara/unduh-satuan-jumlah": (typeof r.SATUAN.Jumlah)[number][];
+  "/modul/tendara/unduh-satuan-panjang": (typeof r.SATUAN.Panjang)[number][];
+  "/modul/tendara/unduh-satuan-volume": (typeof r.SATUAN.Volume)[number][];
 }
 
-/** Compile-time check: PetaRute and RUTE name the same routes. */
-type _SamaRute = [Exclude<Rute, keyof PetaRute>, Exclude<keyof PetaRute, Rute>] extends [never, never] ? true : never;
+/** Compile-time check: PetaBalasan and RUTE name the same routes. */
+type _SamaRute = [Exclude<Rute, keyof PetaBalasan>, Exclude<keyof PetaBalasan, Rute>] extends [never, never] ? true : never;
 export const _ruteLengkap: _SamaRute = true;
+
+/** The payload a route takes: what its check lets through; `undefined` for a route without one. */
+export type MuatanRute<R extends Rute> = (typeof RUTE)[R]["muatan"] extends Pemeriksa<infer T> ? T : undefined;
+
+/**
+ * The reply body of a route as the request wrapper hands it on: `null` for nothing (a 204, or a
+ * 200 whose JSON body is null), a string for a 422 message.
+ */
+export type BalasanRute<R extends Rute> = PetaBalasan[R] extends infer B ? (B extends r.BadanNull ? null : B) : never;
+
+/** Routes that take no payload, and those that do. */
+export type RuteTanpaMuatan = { [R in Rute]: MuatanRute<R> extends undefined ? R : never }[Rute];
+export type RuteDenganMuatan = Exclude<Rute, RuteTanpaMuatan>;
 
 /** The update channel's manifest path on the update host. */
 export const ALAMAT_MANIFES_PEMBARUAN = "/vormel/tendara/releases/download/latest/tendara-linux-amd64-AppImage.json";

@@ -1,14 +1,14 @@
 // Accounts: sign-in (password or one-time web key), sign-out, the login
 // cookies, and the product administrator with its hashed PIN.
 
+import { NAMA_PRODUK } from "@tendara/contract";
 import type { Db } from "../db";
-import { ok, kosong, tolak, Tolak, type Penangan } from "../konteks";
+import { ok, kosong, tolak, Tolak, type Penangan, type SebagianPenangan } from "../konteks";
 import { akunSendiri } from "../milik";
 import { cocokSandi, hashPengalih, hashSandi, sha256, tokenAcak } from "../sandi";
 import { catatGagal, cekTerkunci, hapusCatatan, periksaPinBaru } from "./pin";
 
 const ATRIBUT_KUKI = "Path=/; HttpOnly; SameSite=Strict";
-export const NAMA_LAYANAN = "Tendara";
 
 function bacaKuki(kepala: string | undefined): Map<string, string> {
   const hasil = new Map<string, string>();
@@ -59,8 +59,8 @@ export async function periksaKredensial(db: Db, nama: string, sandi: string): Pr
   return (await cocokSandi(sandi, baris.sandi_hash)) ? { ok: true, akun: baris } : { ok: false, niAkun: baris.ni };
 }
 
-const masukAkun: Penangan = async (m, k) => {
-  if (m.layanan.toLowerCase() !== NAMA_LAYANAN.toLowerCase()) return tolak("Layanan tidak dikenal");
+const masukAkun: Penangan<"/modul/akun/masuk-akun"> = async (m, k) => {
+  if (m.layanan.toLowerCase() !== NAMA_PRODUK.toLowerCase()) return tolak("Layanan tidak dikenal");
   const sekarang = k.jam();
   let akun: BarisAkun | undefined;
   if (m["kunci-masuk"] !== null) {
@@ -95,20 +95,22 @@ const masukAkun: Penangan = async (m, k) => {
   };
 };
 
-const keluarAkun: Penangan = (_m, k) => {
+// 200 rather than 204: the relay drops a 204's headers, and with them the
+// expired cookies, which would leave the login on the client's disk.
+const keluarAkun: Penangan<"/modul/akun/keluar-akun"> = (_m, k) => {
   const koak = bacaKuki(k.kuki).get("_koak");
   if (koak) k.db.prepare("DELETE FROM login WHERE hash_koak = ?").run(sha256(koak));
-  return { ...kosong(), kuki: kukiKedaluwarsa() };
+  return { ...ok(null), kuki: kukiKedaluwarsa() };
 };
 
-const cekAdminProduk: Penangan = (m, k) => {
+const cekAdminProduk: Penangan<"/modul/akun/cek-admin-produk"> = (m, k) => {
   akunSendiri(k, m.ni);
   const baris = k.db.prepare("SELECT nama_pengguna FROM admin_produk WHERE ni_akun = ? AND produk = ?").get(k.niAkun, m["admin-produk"]) as
     | { nama_pengguna: string } | undefined;
   return baris ? ok([{ "nama-pengguna": baris.nama_pengguna }]) : kosong();
 };
 
-const unggahAdminProduk: Penangan = async (m, k) => {
+const unggahAdminProduk: Penangan<"/modul/akun/unggah-admin-produk-terbaru"> = async (m, k) => {
   akunSendiri(k, m.ni);
   const nama = m["nama-pengguna"].trim();
   if (!nama) return tolak("Nama pengguna tidak boleh kosong");
@@ -125,4 +127,4 @@ export const PENANGAN_AKUN = {
   "/modul/akun/keluar-akun": keluarAkun,
   "/modul/akun/cek-admin-produk": cekAdminProduk,
   "/modul/akun/unggah-admin-produk-terbaru": unggahAdminProduk,
-} satisfies Record<string, Penangan>;
+} satisfies SebagianPenangan;

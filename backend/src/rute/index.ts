@@ -1,7 +1,6 @@
 // Every route of the contract mapped to its handler.
 
-import type { Rute } from "@tendara/contract";
-import type { Penangan } from "../konteks";
+import type { TabelPenangan } from "../konteks";
 import { PENANGAN_AKUN } from "./akun";
 import { PENANGAN_KASIR } from "./kasir";
 import { PENANGAN_KATALOG } from "./katalog";
@@ -12,7 +11,7 @@ import { PENANGAN_SESI } from "./sesi";
 import { PENANGAN_STOK } from "./stok";
 import { PENANGAN_TEMPAT_USAHA } from "./tempat-usaha";
 
-export const PENANGAN: Record<Rute, Penangan> = {
+export const PENANGAN: TabelPenangan = {
   ...PENANGAN_AKUN,
   ...PENANGAN_TEMPAT_USAHA,
   ...PENANGAN_SESI,

@@ -3,7 +3,7 @@
 
 import type { BahanBaku, EntriBahanBaku, Produk, ProdukEtalase, TransaksiProduk } from "@tendara/contract";
 import type { Db } from "../db";
-import { ok, tolak, Tolak, type Konteks, type Penangan } from "../konteks";
+import { ok, tolak, Tolak, type Konteks, type Penangan, type SebagianPenangan } from "../konteks";
 import { tempatMilik } from "../milik";
 import { niBaru } from "../sandi";
 import { bacaSatuan, bulatkan, ubahSatuan, angkaTeks, type Satuan } from "../satuan";
@@ -25,7 +25,7 @@ function produkDijual(p: BarisData<Produk>): boolean {
   return p.data.tipe !== "Nonaktif";
 }
 
-const etalase: Penangan = (niTempat: string, k) => {
+const etalase: Penangan<"/tendara/utama/unduh-etalase"> = (niTempat, k) => {
   tempatMilik(k, niTempat);
   const bahan = new Map(semuaData<BahanBaku>(k.db, "bahan_baku", niTempat).map((b) => [b.ni, b]));
   const produk: ProdukEtalase[] = semuaData<Produk>(k.db, "produk", niTempat).filter(produkDijual).map((p) => {
@@ -56,7 +56,7 @@ const etalase: Penangan = (niTempat: string, k) => {
   }]);
 };
 
-const stokEtalase: Penangan = (niTempat: string, k) => {
+const stokEtalase: Penangan<"/tendara/utama/unduh-stok-produk-dan-bahan-baku-etalase"> = (niTempat, k) => {
   tempatMilik(k, niTempat);
   return ok([{
     produk: semuaData<Produk>(k.db, "produk", niTempat).map((p) => ({ ni: p.ni, stok: p.stok })),
@@ -69,7 +69,7 @@ function nomorBerikut(db: Db, niTempat: string, hari: string): number {
   return (r.n ?? 0) + 1;
 }
 
-const nomorHarian: Penangan = (niTempat: string, k) => {
+const nomorHarian: Penangan<"/modul/tendara/unduh-nomor-transaksi-harian"> = (niTempat, k) => {
   const t = tempatMilik(k, niTempat);
   return ok([nomorBerikut(k.db, niTempat, hariLokal(k.jam(), t.zona_menit))]);
 };
@@ -139,7 +139,7 @@ function kurangiStok(k: Konteks, niTempat: string, b: BarisHarga): void {
   for (const [ni, j] of pakai) k.db.prepare("UPDATE bahan_baku SET stok = ROUND(stok - ?, 6) WHERE ni = ?").run(bulatkan(j), ni);
 }
 
-const unggahTransaksi: Penangan = (m: TransaksiProduk, k) => {
+const unggahTransaksi: Penangan<"/tendara/utama/unggah-transaksi-produk"> = (m, k) => {
   const niTempat = m["ni-tempat-usaha"];
   const tempat = tempatMilik(k, niTempat);
   sesiTerbuka(k, m["ni-sesi"], niTempat);
@@ -206,4 +206,4 @@ export const PENANGAN_KASIR = {
   "/tendara/utama/unduh-stok-produk-dan-bahan-baku-etalase": stokEtalase,
   "/modul/tendara/unduh-nomor-transaksi-harian": nomorHarian,
   "/tendara/utama/unggah-transaksi-produk": unggahTransaksi,
-} satisfies Record<string, Penangan>;
+} satisfies SebagianPenangan;

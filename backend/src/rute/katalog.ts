@@ -1,10 +1,10 @@
 // Catalogue of a location: categories and variants (with sub items),
 // products with their five relations, raw materials and suppliers.
 
-import type { BahanBaku, EntriBahanBaku, EntriVarian, KategoriProduk, Penyedia, Produk } from "@tendara/contract";
+import type { BahanBaku, EntriBahanBaku, EntriVarian, Penyedia, PermintaanUnduhSatu, Produk } from "@tendara/contract";
 import { bacaJson, type Db } from "../db";
 import { simpanGambar } from "../gambar";
-import { ok, kosong, tolak, daftarAtauKosong, Tolak, type Penangan } from "../konteks";
+import { ok, kosong, tolak, daftarAtauKosong, Tolak, type Konteks, type Penangan, type SebagianPenangan } from "../konteks";
 import { tempatMilik } from "../milik";
 import { niBaru } from "../sandi";
 import { bacaSatuan, bulatkan } from "../satuan";
@@ -46,8 +46,8 @@ const TEKS_GRUP = {
   varian: { nama: "Nama varian tidak boleh kosong", sub: "Nama sub varian tidak boleh kosong", hilang: "Varian tidak ditemukan" },
 };
 
-function unggahGrup(jenis: JenisGrup): Penangan {
-  return (m: KategoriProduk, k) => {
+function unggahGrup(jenis: JenisGrup): Penangan<"/tendara/manajemen/unggah-kategori-produk" | "/tendara/manajemen/unggah-varian"> {
+  return (m, k) => {
     tempatMilik(k, m["ni-tempat-usaha"]);
     const teks = TEKS_GRUP[jenis];
     if (m.nama.trim() === "") return tolak(teks.nama);
@@ -104,14 +104,14 @@ function lepasRujukanSub(db: Db, niTempat: string, hilang: Set<string>): void {
   }
 }
 
-function unduhGrup(jenis: JenisGrup): Penangan {
-  return (niTempat: string, k) => {
+function unduhGrup(jenis: JenisGrup): Penangan<"/tendara/manajemen/unduh-kategori-produk" | "/tendara/manajemen/unduh-varian"> {
+  return (niTempat, k) => {
     tempatMilik(k, niTempat);
     return daftarAtauKosong(semuaGrup(k.db, niTempat, jenis));
   };
 }
 
-function unduhSatuGrup(jenis: JenisGrup): Penangan {
+function unduhSatuGrup(jenis: JenisGrup): Penangan<"/tendara/manajemen/unduh-satu-kategori-produk" | "/tendara/manajemen/unduh-satu-varian"> {
   return (m, k) => {
     tempatMilik(k, m["ni-tempat-usaha"]);
     const g = semuaGrup(k.db, m["ni-tempat-usaha"], jenis).find((x) => x.ni === m.ni);
@@ -159,7 +159,7 @@ function periksaRelasiProduk(db: Db, p: Produk): void {
   }
 }
 
-const unggahProduk: Penangan = (m: Produk, k) => {
+const unggahProduk: Penangan<"/tendara/manajemen/unggah-produk"> = (m, k) => {
   tempatMilik(k, m["ni-tempat-usaha"]);
   if (m.nama.trim().length < 3) return tolak("Nama tidak boleh kurang dari 3 karakter");
   if (m["harga-modal"] <= 0) return tolak("Harga modal tidak boleh kosong");
@@ -194,19 +194,25 @@ const unggahProduk: Penangan = (m: Produk, k) => {
   return ok([{ ni: simpan() }]);
 };
 
-const unduhProduk: Penangan = (niTempat: string, k) => {
+const unduhProduk: Penangan<"/tendara/manajemen/unduh-produk"> = (niTempat, k) => {
   tempatMilik(k, niTempat);
   return daftarAtauKosong(semuaData<Produk>(k.db, "produk", niTempat).map((p) => ({ ni: p.ni, nama: p.data.nama, gambar: p.data.gambar ?? null })));
 };
 
-function unduhSatuData(tabel: TabelData, denganStok: boolean): Penangan {
-  return (m, k) => {
-    tempatMilik(k, m["ni-tempat-usaha"]);
-    const b = satuData<Record<string, unknown>>(k.db, tabel, m["ni-tempat-usaha"], m.ni);
-    if (!b) return kosong();
-    return ok([{ ...b.data, ni: b.ni, "ni-tempat-usaha": m["ni-tempat-usaha"], ...(denganStok ? { stok: b.stok } : {}) }]);
-  };
+/** What a data column holds: the record without the fields kept in columns of their own. */
+type Tersimpan<T> = Omit<T, "ni" | "ni-tempat-usaha" | "stok">;
+
+/** One stored record with its identifiers put back, if the location has it. */
+function satuRekaman<T>(k: Konteks, tabel: TabelData, m: PermintaanUnduhSatu) {
+  tempatMilik(k, m["ni-tempat-usaha"]);
+  const b = satuData<Tersimpan<T>>(k.db, tabel, m["ni-tempat-usaha"], m.ni);
+  return b && { rekaman: { ...b.data, ni: b.ni, "ni-tempat-usaha": m["ni-tempat-usaha"] }, stok: b.stok };
 }
+
+const unduhSatuProduk: Penangan<"/tendara/manajemen/unduh-satu-produk"> = (m, k) => {
+  const p = satuRekaman<Produk>(k, "produk", m);
+  return p ? ok([{ ...p.rekaman, stok: p.stok }]) : kosong();
+};
 
 // ---- raw materials and suppliers ----
 
@@ -221,7 +227,7 @@ function dipakaiProduk(db: Db, niTempat: string, niBahan: string): boolean {
     p.data["relasi-varian-bahan-baku"].some((v) => v["relasi-bahan-baku"].some((e) => e.ni === niBahan)));
 }
 
-const unggahBahanBaku: Penangan = (m: BahanBaku, k) => {
+const unggahBahanBaku: Penangan<"/tendara/manajemen/unggah-bahan-baku"> = (m, k) => {
   const t = m["ni-tempat-usaha"];
   tempatMilik(k, t);
   if (m.nama.trim().length < 3) return tolak("Nama tidak boleh kurang dari 3 karakter");
@@ -251,12 +257,17 @@ const unggahBahanBaku: Penangan = (m: BahanBaku, k) => {
   return ok([{ ni: simpan() }]);
 };
 
-const unduhBahanBaku: Penangan = (niTempat: string, k) => {
+const unduhSatuBahanBaku: Penangan<"/tendara/manajemen/unduh-satu-bahan-baku"> = (m, k) => {
+  const b = satuRekaman<BahanBaku>(k, "bahan_baku", m);
+  return b ? ok([{ ...b.rekaman, stok: b.stok }]) : kosong();
+};
+
+const unduhBahanBaku: Penangan<"/tendara/manajemen/unduh-bahan-baku"> = (niTempat, k) => {
   tempatMilik(k, niTempat);
   return daftarAtauKosong(semuaData<BahanBaku>(k.db, "bahan_baku", niTempat).map((b) => ({ ni: b.ni, nama: b.data.nama, satuan: b.data.satuan })));
 };
 
-const unggahPenyedia: Penangan = (m: Penyedia, k) => {
+const unggahPenyedia: Penangan<"/tendara/manajemen/unggah-penyedia"> = (m, k) => {
   const t = m["ni-tempat-usaha"];
   tempatMilik(k, t);
   if (m.nama.trim() === "") return tolak("Nama tidak boleh kosong");
@@ -273,9 +284,14 @@ const unggahPenyedia: Penangan = (m: Penyedia, k) => {
   return ok([{ ni }]);
 };
 
-const unduhPenyedia: Penangan = (niTempat: string, k) => {
+const unduhPenyedia: Penangan<"/tendara/manajemen/unduh-penyedia"> = (niTempat, k) => {
   tempatMilik(k, niTempat);
   return daftarAtauKosong(semuaData<Penyedia>(k.db, "penyedia", niTempat).map((p) => ({ ni: p.ni, nama: p.data.nama })));
+};
+
+const unduhSatuPenyedia: Penangan<"/tendara/manajemen/unduh-satu-penyedia"> = (m, k) => {
+  const p = satuRekaman<Penyedia>(k, "penyedia", m);
+  return p ? ok([p.rekaman]) : kosong();
 };
 
 export const PENANGAN_KATALOG = {
@@ -286,12 +302,12 @@ export const PENANGAN_KATALOG = {
   "/tendara/manajemen/unggah-kategori-produk": unggahGrup("kategori"),
   "/tendara/manajemen/unggah-varian": unggahGrup("varian"),
   "/tendara/manajemen/unduh-produk": unduhProduk,
-  "/tendara/manajemen/unduh-satu-produk": unduhSatuData("produk", true),
+  "/tendara/manajemen/unduh-satu-produk": unduhSatuProduk,
   "/tendara/manajemen/unggah-produk": unggahProduk,
   "/tendara/manajemen/unduh-bahan-baku": unduhBahanBaku,
-  "/tendara/manajemen/unduh-satu-bahan-baku": unduhSatuData("bahan_baku", true),
+  "/tendara/manajemen/unduh-satu-bahan-baku": unduhSatuBahanBaku,
   "/tendara/manajemen/unggah-bahan-baku": unggahBahanBaku,
   "/tendara/manajemen/unduh-penyedia": unduhPenyedia,
-  "/tendara/manajemen/unduh-satu-penyedia": unduhSatuData("penyedia", false),
+  "/tendara/manajemen/unduh-satu-penyedia": unduhSatuPenyedia,
   "/tendara/manajemen/unggah-penyedia": unggahPenyedia,
-} satisfies Record<string, Penangan>;
+} satisfies SebagianPenangan;

@@ -2,10 +2,10 @@
 // report archives and the analysis dashboard. Money is in hundredths of a rupiah.
 
 import { zipSync, strToU8 } from "fflate";
-import { JENIS_SATUAN, type EntriRiwayat, type JenisSatuan, type Ringkasan } from "@tendara/contract";
+import { JENIS_SATUAN, type EntriRiwayat, type HtmlDasbor, type JenisSatuan, type Ringkasan } from "@tendara/contract";
 import type { Db } from "../db";
 import { bacaJson } from "../db";
-import { ok, kosong, tolak, type Penangan } from "../konteks";
+import { ok, kosong, tolak, type Penangan, type SebagianPenangan } from "../konteks";
 import { akunSendiri, tempatMilik, type BarisTempat } from "../milik";
 import { DAFTAR_SATUAN, SATUAN_RINGKASAN, angkaTeks } from "../satuan";
 import { rupiahTeks } from "../uang";
@@ -33,7 +33,7 @@ function jumlahTeks(b: BarisJual): string {
   return `${angkaTeks(b.jumlah)} ${b.satuan}`;
 }
 
-const ringkasan: Penangan = (niTempat: string, k) => {
+const ringkasan: Penangan<"/tendara/utama/unduh-ringkasan"> = (niTempat, k) => {
   const t = tempatMilik(k, niTempat);
   const hariIni = hariLokal(k.jam(), t.zona_menit);
   const kemarin = geserHari(hariIni, -1);
@@ -65,7 +65,7 @@ const ringkasan: Penangan = (niTempat: string, k) => {
   return ok([hasil]);
 };
 
-const riwayat: Penangan = (m, k) => {
+const riwayat: Penangan<"/tendara/utama/unduh-riwayat-transaksi"> = (m, k) => {
   const t = tempatMilik(k, m["ni-tempat-usaha"]);
   if (m.tipe !== "Jual") return tolak("Tipe riwayat tidak valid");
   const penjualan = k.db.prepare("SELECT * FROM penjualan WHERE ni_tempat_usaha = ? ORDER BY waktu DESC, rowid DESC LIMIT ? OFFSET ?")
@@ -100,7 +100,7 @@ function csv(kepala: string[], baris: (string | number)[][]): Uint8Array {
 
 const rupiahAngka = (sen: number) => (sen / 100).toFixed(2);
 
-const laporan: Penangan = (m, k) => {
+const laporan: Penangan<"/tendara/utama/unduh-laporan"> = (m, k) => {
   const t = tempatMilik(k, m["ni-tempat-usaha"]);
   if (!tanggalSah(m.dari) || !tanggalSah(m.sampai)) return tolak("Tanggal laporan tidak valid");
   if (m.sampai < m.dari) return tolak("Rentang waktu laporan tidak valid");
@@ -150,7 +150,7 @@ function bagianTempat(db: Db, t: BarisTempat, sekarang: number): string {
 <h3>Produk terlaris 30 hari</h3><table><thead><tr><th>Produk</th><th>Baris</th><th>Penjualan</th></tr></thead><tbody>${baris}</tbody></table></section>`;
 }
 
-const dasbor: Penangan = (m, k) => {
+const dasbor: Penangan<"/modul/superset/unduh-dasbor"> = (m, k) => {
   akunSendiri(k, m.ni);
   if (m.dasbor !== "TendaraAdmin") return tolak("Dasbor tidak ditemukan");
   const tempat = k.db.prepare("SELECT * FROM tempat_usaha WHERE ni_akun = ? ORDER BY dibuat").all(k.niAkun) as BarisTempat[];
@@ -158,7 +158,7 @@ const dasbor: Penangan = (m, k) => {
   return ok(`<!doctype html><html lang="id"><head><meta charset="utf-8"><title>Analisis Tendara</title>
 <style>body{font-family:sans-serif;margin:1.5rem;color:#0f172a}h1{color:#003049}section{border:1px solid #cbd5e1;border-radius:12px;padding:1rem;margin-bottom:1rem}
 table{border-collapse:collapse;width:100%}td,th{border-bottom:1px solid #e2e8f0;padding:.4rem;text-align:left}</style></head>
-<body><h1>Analisis Penjualan</h1>${isi}</body></html>`);
+<body><h1>Analisis Penjualan</h1>${isi}</body></html>` as HtmlDasbor);
 };
 
 export const PENANGAN_LAPORAN = {
@@ -166,4 +166,4 @@ export const PENANGAN_LAPORAN = {
   "/tendara/utama/unduh-riwayat-transaksi": riwayat,
   "/tendara/utama/unduh-laporan": laporan,
   "/modul/superset/unduh-dasbor": dasbor,
-} satisfies Record<string, Penangan>;
+} satisfies SebagianPenangan;

@@ -1,7 +1,7 @@
 // Employees (with hashed PINs) and their work schedules.
 
-import { HARI, type Jadwal, type Pegawai } from "@tendara/contract";
-import { ok, kosong, tolak, daftarAtauKosong, type Penangan } from "../konteks";
+import { HARI, type Jadwal } from "@tendara/contract";
+import { ok, kosong, tolak, daftarAtauKosong, type Konteks, type Penangan, type SebagianPenangan } from "../konteks";
 import { tempatMilik } from "../milik";
 import { hashSandi, niBaru } from "../sandi";
 import { semuaData, satuData } from "./katalog";
@@ -10,24 +10,24 @@ import { TIPE_PENGGUNA } from "./rujukan";
 
 interface BarisPegawai { ni: string; nama_pengguna: string; alamat_surel: string; nomor_telepon: string | null; tipe: string }
 
-function semuaPegawai(k: Parameters<Penangan>[1], niTempat: string): BarisPegawai[] {
+function semuaPegawai(k: Konteks, niTempat: string): BarisPegawai[] {
   return k.db.prepare("SELECT ni, nama_pengguna, alamat_surel, nomor_telepon, tipe FROM pegawai WHERE ni_tempat_usaha = ? ORDER BY dibuat, rowid")
     .all(niTempat) as BarisPegawai[];
 }
 
-const unduhPegawai: Penangan = (niTempat: string, k) => {
+const unduhPegawai: Penangan<"/tendara/manajemen/unduh-pegawai"> = (niTempat, k) => {
   tempatMilik(k, niTempat);
   return daftarAtauKosong(semuaPegawai(k, niTempat).map((p) => ({ ni: p.ni, "nama-pengguna": p.nama_pengguna })));
 };
 
-const unduhSatuPegawai: Penangan = (m, k) => {
+const unduhSatuPegawai: Penangan<"/tendara/manajemen/unduh-satu-pegawai"> = (m, k) => {
   tempatMilik(k, m["ni-tempat-usaha"]);
   const p = semuaPegawai(k, m["ni-tempat-usaha"]).find((x) => x.ni === m.ni);
   if (!p) return kosong();
   return ok([{ ni: p.ni, "nama-pengguna": p.nama_pengguna, "alamat-surel": p.alamat_surel, "nomor-telepon": p.nomor_telepon, tipe: p.tipe }]);
 };
 
-const unggahPegawai: Penangan = async (m: Pegawai, k) => {
+const unggahPegawai: Penangan<"/tendara/manajemen/unggah-pegawai"> = async (m, k) => {
   const t = m["ni-tempat-usaha"];
   tempatMilik(k, t);
   if (m.tipe.trim() === "") return tolak("Posisi pegawai belum ditentukan");
@@ -52,18 +52,18 @@ function rekamanJadwal(ni: string, niTempat: string, d: Omit<Jadwal, "ni" | "ni-
   return { ni, "ni-tempat-usaha": niTempat, ...d };
 }
 
-const unduhJadwal: Penangan = (niTempat: string, k) => {
+const unduhJadwal: Penangan<"/tendara/manajemen/unduh-jadwal"> = (niTempat, k) => {
   tempatMilik(k, niTempat);
   return daftarAtauKosong(semuaData<Jadwal>(k.db, "jadwal", niTempat).map((j) => rekamanJadwal(j.ni, niTempat, j.data)));
 };
 
-const unduhSatuJadwal: Penangan = (m, k) => {
+const unduhSatuJadwal: Penangan<"/tendara/manajemen/unduh-satu-jadwal"> = (m, k) => {
   tempatMilik(k, m["ni-tempat-usaha"]);
   const j = satuData<Jadwal>(k.db, "jadwal", m["ni-tempat-usaha"], m.ni);
   return j ? ok([rekamanJadwal(j.ni, m["ni-tempat-usaha"], j.data)]) : kosong();
 };
 
-const unggahJadwal: Penangan = (m: Jadwal, k) => {
+const unggahJadwal: Penangan<"/tendara/manajemen/unggah-jadwal"> = (m, k) => {
   const t = m["ni-tempat-usaha"];
   tempatMilik(k, t);
   if (m.nama.trim() === "") return tolak("Nama jadwal tidak boleh kosong");
@@ -92,4 +92,4 @@ export const PENANGAN_PEGAWAI = {
   "/tendara/manajemen/unduh-jadwal": unduhJadwal,
   "/tendara/manajemen/unduh-satu-jadwal": unduhSatuJadwal,
   "/tendara/manajemen/unggah-jadwal": unggahJadwal,
-} satisfies Record<string, Penangan>;
+} satisfies SebagianPenangan;

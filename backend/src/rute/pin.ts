@@ -1,10 +1,10 @@
 // PIN rules and the verification with lockout. Any wrong name or PIN gets
 // the same refusal, and a user is locked out after repeated failures.
 
+import { NAMA_PRODUK } from "@tendara/contract";
 import { Tolak, type Konteks } from "../konteks";
 import { tempatMilik } from "../milik";
 import { cocokSandi, hashPengalih } from "../sandi";
-import { NAMA_LAYANAN } from "./akun";
 
 export const PESAN_PIN_SALAH = "Nama pengguna atau PIN salah";
 
@@ -28,7 +28,7 @@ export async function verifikasiPin(
   let sasaran: { ni: string; nama: string; hash: string; tipe: string } | undefined;
   if (m.tipe === "Admin") {
     if (m.ni === k.niAkun) {
-      const a = k.db.prepare("SELECT nama_pengguna, pin_hash FROM admin_produk WHERE ni_akun = ? AND produk = ?").get(k.niAkun, NAMA_LAYANAN) as
+      const a = k.db.prepare("SELECT nama_pengguna, pin_hash FROM admin_produk WHERE ni_akun = ? AND produk = ?").get(k.niAkun, NAMA_PRODUK) as
         | { nama_pengguna: string; pin_hash: string } | undefined;
       if (a) sasaran = { ni: k.niAkun, nama: a.nama_pengguna, hash: a.pin_hash, tipe: "Admin" };
     }

@@ -1,8 +1,7 @@
 // Fixed look-up lists: statuses, units, price units, movement kinds, user types.
 
-import { JENIS_SATUAN } from "@tendara/contract";
-import { ok, type Penangan } from "../konteks";
-import { DAFTAR_SATUAN } from "../satuan";
+import { JENIS_SATUAN, SATUAN } from "@tendara/contract";
+import { ok, type SebagianPenangan } from "../konteks";
 
 export const STATUS_UMUM = ["Aktif", "Nonaktif"];
 export const SATUAN_HARGA = ["Persen", "Rupiah"] as const;
@@ -15,7 +14,7 @@ export function statusSah(tipe: string, bolehKosong = false): boolean {
   return tipe === "None" || STATUS_UMUM.includes(tipe) || (bolehKosong && tipe === "");
 }
 
-const daftar = (isi: readonly unknown[]): Penangan => () => ok([...isi]);
+const daftar = <T>(isi: readonly T[]) => () => ok([...isi]);
 
 export const PENANGAN_RUJUKAN = {
   "/modul/tendara/unduh-status-umum": daftar(STATUS_UMUM),
@@ -23,8 +22,8 @@ export const PENANGAN_RUJUKAN = {
   "/modul/tendara/unduh-tipe-transaksi": daftar(TIPE_TRANSAKSI),
   "/modul/tendara/unduh-tipe-pengguna": daftar(TIPE_PENGGUNA),
   "/modul/tendara/unduh-satuan": daftar(JENIS_SATUAN.map((j) => ({ [j]: j }))),
-  "/modul/tendara/unduh-satuan-jumlah": daftar(DAFTAR_SATUAN.Jumlah.map(([n]) => n)),
-  "/modul/tendara/unduh-satuan-berat": daftar(DAFTAR_SATUAN.Berat.map(([n]) => n)),
-  "/modul/tendara/unduh-satuan-volume": daftar(DAFTAR_SATUAN.Volume.map(([n]) => n)),
-  "/modul/tendara/unduh-satuan-panjang": daftar(DAFTAR_SATUAN.Panjang.map(([n]) => n)),
-} satisfies Record<string, Penangan>;
+  "/modul/tendara/unduh-satuan-jumlah": daftar(SATUAN.Jumlah),
+  "/modul/tendara/unduh-satuan-berat": daftar(SATUAN.Berat),
+  "/modul/tendara/unduh-satuan-volume": daftar(SATUAN.Volume),
+  "/modul/tendara/unduh-satuan-panjang": daftar(SATUAN.Panjang),
+} satisfies SebagianPenangan;

@@ -1,9 +1,9 @@
 // Cashier sessions, the active user and the location heading.
 
-import { ok, kosong, tolak, Tolak, type Konteks, type Penangan } from "../konteks";
+import { NAMA_PRODUK } from "@tendara/contract";
+import { ok, kosong, tolak, Tolak, type Konteks, type Penangan, type SebagianPenangan } from "../konteks";
 import { tempatMilik } from "../milik";
 import { niBaru } from "../sandi";
-import { NAMA_LAYANAN } from "./akun";
 import { verifikasiPin } from "./pin";
 
 /** An open session of this location, or a refusal. */
@@ -14,9 +14,9 @@ export function sesiTerbuka(k: Konteks, niSesi: string, niTempat: string): { ni:
   return s;
 }
 
-const verifikasi: Penangan = async (m, k) => ok([await verifikasiPin(k, m)]);
+const verifikasi: Penangan<"/modul/tendara/verifikasi-pin-pengguna"> = async (m, k) => ok([await verifikasiPin(k, m)]);
 
-const sesiMulai: Penangan = async (m, k) => {
+const sesiMulai: Penangan<"/modul/tendara/unggah-sesi-mulai"> = async (m, k) => {
   const pengguna = await verifikasiPin(k, m);
   let niJadwal: string | null = null;
   if (m.tipe === "Kasir" && m["ni-jadwal"]) {
@@ -31,7 +31,7 @@ const sesiMulai: Penangan = async (m, k) => {
   return ok([ni]);
 };
 
-const sesiSelesai: Penangan = (m, k) => {
+const sesiSelesai: Penangan<"/modul/tendara/unggah-sesi-selesai"> = (m, k) => {
   tempatMilik(k, m["ni-tempat-usaha"]);
   const hasil = k.db.prepare("UPDATE sesi SET selesai = ?, uang_tunai_selesai = ?, catatan = ? WHERE ni = ? AND ni_tempat_usaha = ? AND selesai IS NULL")
     .run(m.selesai, m["uang-tunai"], m.catatan, m.ni, m["ni-tempat-usaha"]);
@@ -39,10 +39,10 @@ const sesiSelesai: Penangan = (m, k) => {
   return ok([{ ni: m.ni }]);
 };
 
-const unduhPengguna: Penangan = (m, k) => {
+const unduhPengguna: Penangan<"/tendara/utama/unduh-pengguna"> = (m, k) => {
   if (m.tipe === "Admin") {
     if (m.ni !== k.niAkun) return kosong();
-    const a = k.db.prepare("SELECT nama_pengguna FROM admin_produk WHERE ni_akun = ? AND produk = ?").get(k.niAkun, NAMA_LAYANAN) as
+    const a = k.db.prepare("SELECT nama_pengguna FROM admin_produk WHERE ni_akun = ? AND produk = ?").get(k.niAkun, NAMA_PRODUK) as
       | { nama_pengguna: string } | undefined;
     return a ? ok([{ ni: k.niAkun, "nama-pengguna": a.nama_pengguna, tipe: "Admin" }]) : kosong();
   }
@@ -51,7 +51,7 @@ const unduhPengguna: Penangan = (m, k) => {
   return p ? ok([{ ni: p.ni, "nama-pengguna": p.nama_pengguna, tipe: p.tipe }]) : kosong();
 };
 
-const namaDanDeskripsi: Penangan = (ni: string, k) => {
+const namaDanDeskripsi: Penangan<"/modul/tendara/unduh-nama-dan-deskripsi-tempat-usaha"> = (ni, k) => {
   const t = tempatMilik(k, ni);
   return ok([{ nama: t.nama, deskripsi: t.deskripsi }]);
 };
@@ -62,4 +62,4 @@ export const PENANGAN_SESI = {
   "/modul/tendara/unggah-sesi-selesai": sesiSelesai,
   "/tendara/utama/unduh-pengguna": unduhPengguna,
   "/modul/tendara/unduh-nama-dan-deskripsi-tempat-usaha": namaDanDeskripsi,
-} satisfies Record<string, Penangan>;
+} satisfies SebagianPenangan;

@@ -1,8 +1,8 @@
 // Stock movements: `Beli` adds stock, every other kind takes it away.
 // Amounts arrive in any unit of the item's measure kind.
 
-import type { BahanBaku, Penyedia, Produk, TransaksiStok } from "@tendara/contract";
-import { ok, kosong, tolak, Tolak, type Penangan } from "../konteks";
+import type { BahanBaku, Penyedia, Produk } from "@tendara/contract";
+import { ok, kosong, tolak, Tolak, type Penangan, type SebagianPenangan } from "../konteks";
 import { tempatMilik } from "../milik";
 import { niBaru } from "../sandi";
 import { bacaSatuan, bulatkan, ubahSatuan } from "../satuan";
@@ -10,7 +10,7 @@ import { semuaData, satuData } from "./katalog";
 import { TIPE_TRANSAKSI } from "./rujukan";
 import { sesiTerbuka } from "./sesi";
 
-const ikhtisar: Penangan = (niTempat: string, k) => {
+const ikhtisar: Penangan<"/tendara/manajemen/unduh-transaksi-stok"> = (niTempat, k) => {
   tempatMilik(k, niTempat);
   const produk = semuaData<Produk>(k.db, "produk", niTempat);
   const bahan = semuaData<BahanBaku>(k.db, "bahan_baku", niTempat);
@@ -23,7 +23,7 @@ const ikhtisar: Penangan = (niTempat: string, k) => {
   }]);
 };
 
-const barangUntukPenyedia: Penangan = (m, k) => {
+const barangUntukPenyedia: Penangan<"/tendara/manajemen/unduh-satu-transaksi-stok"> = (m, k) => {
   const t = m["ni-tempat-usaha"];
   tempatMilik(k, t);
   const niPenyedia: string = m["ni-penyedia"];
@@ -37,7 +37,7 @@ const barangUntukPenyedia: Penangan = (m, k) => {
   }]);
 };
 
-const unggah: Penangan = (m: TransaksiStok, k) => {
+const unggah: Penangan<"/tendara/manajemen/unggah-transaksi-stok"> = (m, k) => {
   const t = m["ni-tempat-usaha"];
   tempatMilik(k, t);
   sesiTerbuka(k, m["ni-sesi"], t);
@@ -76,4 +76,4 @@ export const PENANGAN_STOK = {
   "/tendara/manajemen/unduh-transaksi-stok": ikhtisar,
   "/tendara/manajemen/unduh-satu-transaksi-stok": barangUntukPenyedia,
   "/tendara/manajemen/unggah-transaksi-stok": unggah,
-} satisfies Record<string, Penangan>;
+} satisfies SebagianPenangan;

@@ -3,7 +3,7 @@
 import type { TempatUsaha } from "@tendara/contract";
 import type { Db } from "../db";
 import { bacaGambar, simpanGambar } from "../gambar";
-import { ok, kosong, tolak, daftarAtauKosong, type Penangan } from "../konteks";
+import { ok, kosong, tolak, daftarAtauKosong, type Penangan, type SebagianPenangan } from "../konteks";
 import { akunSendiri, tempatMilik, type BarisTempat } from "../milik";
 import { niBaru } from "../sandi";
 import { isiKatalogContoh, WILAYAH_TEMPLAT } from "../seed/katalog";
@@ -36,13 +36,13 @@ function ringkas(t: BarisTempat) {
   return { ni: t.ni, nama: t.nama, gambar: bacaGambar(t.gambar) };
 }
 
-const unduhDaftar: Penangan = (niAkun: string, k) => {
+const unduhDaftar: Penangan<"/tendara/manajemen/unduh-tempat-usaha"> = (niAkun, k) => {
   akunSendiri(k, niAkun);
   const baris = k.db.prepare("SELECT * FROM tempat_usaha WHERE ni_akun = ? ORDER BY dibuat, ni").all(k.niAkun) as BarisTempat[];
   return daftarAtauKosong(baris.map(ringkas));
 };
 
-const unduhSatu: Penangan = (m, k) => {
+const unduhSatu: Penangan<"/tendara/manajemen/unduh-satu-tempat-usaha"> = (m, k) => {
   akunSendiri(k, m["ni-akun"]);
   const t = k.db.prepare("SELECT * FROM tempat_usaha WHERE ni = ? AND ni_akun = ?").get(m.ni, k.niAkun) as BarisTempat | undefined;
   if (!t) return kosong();
@@ -68,7 +68,7 @@ const unduhSatu: Penangan = (m, k) => {
   return ok([rekaman]);
 };
 
-const unggah: Penangan = (m, k) => {
+const unggah: Penangan<"/tendara/manajemen/unggah-tempat-usaha"> = (m, k) => {
   akunSendiri(k, m["ni-akun"]);
   const nama = m.nama.trim();
   if (nama.length < 3) return tolak("Nama tempat usaha minimum 3 karakter");
@@ -84,7 +84,7 @@ const unggah: Penangan = (m, k) => {
     if (m.ni) {
       k.db.prepare(`UPDATE tempat_usaha SET ni_wilayah = ?, nama = ?, deskripsi = ?, alamat_surel = ?, nomor_telepon = ?,
         detail_alamat = ?, gambar = ?, tipe = ?, zona_menit = ? WHERE ni = ? AND ni_akun = ?`).run(...nilai, m.ni, k.niAkun);
-      return m.ni as string;
+      return m.ni;
     }
     const ni = niBaru(k.jam());
     k.db.prepare(`INSERT INTO tempat_usaha (ni_wilayah, nama, deskripsi, alamat_surel, nomor_telepon, detail_alamat, gambar, tipe,
@@ -94,12 +94,12 @@ const unggah: Penangan = (m, k) => {
   return ok([{ ni: simpan() }]);
 };
 
-const unduhWilayah: Penangan = (niInduk: string, k) => {
+const unduhWilayah: Penangan<"/tendara/manajemen/unduh-wilayah"> = (niInduk, k) => {
   const anak = k.db.prepare("SELECT ni, nama FROM wilayah WHERE ni_induk = ? ORDER BY urutan").all(niInduk) as { ni: string; nama: string }[];
   return daftarAtauKosong(anak);
 };
 
-const buatTemplat: Penangan = (niAkun: string, k) => {
+const buatTemplat: Penangan<"/modul/tendara/buat-templat-tempat-usaha"> = (niAkun, k) => {
   akunSendiri(k, niAkun);
   const akun = k.db.prepare("SELECT alamat_surel FROM akun WHERE ni = ?").get(k.niAkun) as { alamat_surel: string };
   const ni = k.db.transaction(() => {
@@ -120,4 +120,4 @@ export const PENANGAN_TEMPAT_USAHA = {
   "/tendara/manajemen/unggah-tempat-usaha": unggah,
   "/tendara/manajemen/unduh-wilayah": unduhWilayah,
   "/modul/tendara/buat-templat-tempat-usaha": buatTemplat,
-} satisfies Record<string, Penangan>;
+} satisfies SebagianPenangan;

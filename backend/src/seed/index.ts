@@ -1,9 +1,9 @@
-// First-start data. "demo": a whole shop; "kosong": only the account, for
-// first-run journeys. An existing database is never seeded again.
+// First-start data. "demo": a whole shop; "kosong": only the account, as a
+// fresh installation meets it. An existing database is never seeded again.
 
+import { NAMA_PRODUK } from "@tendara/contract";
 import type { Db } from "../db";
 import { hashSandi, niBaru } from "../sandi";
-import { NAMA_LAYANAN } from "../rute/akun";
 import { isiKatalogContoh, WILAYAH_TEMPLAT } from "./katalog";
 import { isiWilayah } from "./wilayah";
 
@@ -39,7 +39,7 @@ export async function siapkanData(db: Db, mode: ModeData, sekarang: number): Pro
       .run(niAkun, DEMO.namaAkun, DEMO.alamatSurel, sandi, sekarang);
     if (mode === "kosong") return;
     db.prepare("INSERT INTO admin_produk (ni_akun, produk, nama_pengguna, pin_hash) VALUES (?, ?, ?, ?)")
-      .run(niAkun, NAMA_LAYANAN, DEMO.admin.namaPengguna, pinAdmin);
+      .run(niAkun, NAMA_PRODUK, DEMO.admin.namaPengguna, pinAdmin);
     const niTempat = niBaru(sekarang);
     db.prepare(`INSERT INTO tempat_usaha (ni, ni_akun, ni_wilayah, nama, deskripsi, alamat_surel, nomor_telepon, detail_alamat, gambar, tipe,
       zona_menit, dibuat) VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, 'Aktif', 420, ?)`)
