@@ -2,6 +2,7 @@ import { readFileSync } from "node:fs";
 import tailwindcss from "@tailwindcss/vite";
 import { defineConfig } from "vitest/config";
 import solid from "vite-plugin-solid";
+import { NAMA_BERKAS_LEM, teksLemJembatan } from "./scripts/lem-jembatan.ts";
 
 const paket = JSON.parse(readFileSync(new URL("./package.json", import.meta.url), "utf8")) as { version: string };
 
@@ -9,7 +10,18 @@ const paket = JSON.parse(readFileSync(new URL("./package.json", import.meta.url)
 const BACKEND_PENGEMBANGAN = "http://127.0.0.1:8547";
 
 export default defineConfig({
-  plugins: [solid(), tailwindcss()],
+  plugins: [
+    solid(),
+    tailwindcss(),
+    {
+      // The bridge's glue goes into the page files, so the program embeds it with the rest.
+      name: "lem-jembatan",
+      apply: "build",
+      generateBundle() {
+        this.emitFile({ type: "asset", fileName: NAMA_BERKAS_LEM, source: teksLemJembatan() });
+      },
+    },
+  ],
   define: {
     __VERSI_PAKET__: JSON.stringify(paket.version),
   },
@@ -47,7 +59,7 @@ export default defineConfig({
   },
   test: {
     environment: "jsdom",
-    setupFiles: ["./src/uji/siapkan.ts"],
+    setupFiles: ["./uji/siapkan.ts"],
     include: ["src/**/*.test.{ts,tsx}"],
     restoreMocks: true,
     unstubGlobals: true,

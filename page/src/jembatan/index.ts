@@ -4,7 +4,7 @@ import { transportAsli } from "./asli";
 import type { ArgumenPerintah, HasilPerintah, Transport } from "./jenis";
 import { transportPeramban } from "./peramban";
 
-export type { ArgumenPerintah, HasilPerintah, Transport } from "./jenis";
+export type { ArgumenPerintah, HasilPerintah, NamaPerintah, TabelPenangan, Transport } from "./jenis";
 
 type Pendengar = (payload: unknown) => void;
 

@@ -1,51 +1,94 @@
 import { PERISTIWA_DOM } from "@tendara/contract";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { jembatan } from "../uji/siapkan";
+import { jembatan } from "../../uji/siapkan";
 import { alamatBerkasLokal, emit, invoke, listen, pasangTransport } from ".";
+import { teksLemJembatan } from "../../scripts/lem-jembatan";
 import { transportAsli } from "./asli";
 
 afterEach(() => pasangTransport(jembatan));
 
-/** Plays the shell's glue script: answers every call with `jawab`. */
-function pasangLem(jawab: (cmd: string, args: unknown) => { ok: true; value: unknown } | { ok: false; error: string }) {
+/**
+ * Runs the glue script the program ships, in front of a stand-in for the native handler:
+ * `jawab` gets each message as the handler would and answers with JSON text or a rejection.
+ */
+function pasangLem(jawab: (pesan: { cmd: string; args: unknown }) => Promise<string>) {
   const dilihat: unknown[] = [];
-  const dengar = (e: Event) => {
-    const detail = (e as CustomEvent<unknown>).detail;
-    expect(typeof detail).toBe("string");
-    const { id, cmd, args } = JSON.parse(detail as string) as { id: number; cmd: string; args: unknown };
-    dilihat.push({ cmd, args });
-    queueMicrotask(() => document.dispatchEvent(new CustomEvent(PERISTIWA_DOM.jawab, { detail: JSON.stringify({ id, ...jawab(cmd, args) }) })));
+  const jendela = window as unknown as { webkit?: unknown; tendaraPeristiwa?: (d: unknown) => void };
+  jendela.webkit = {
+    messageHandlers: {
+      tendara: {
+        postMessage: (teks: unknown) => {
+          expect(typeof teks).toBe("string");
+          const pesan = JSON.parse(teks as string) as { cmd: string; args: unknown };
+          dilihat.push({ cmd: pesan.cmd, args: pesan.args });
+          return jawab(pesan);
+        },
+      },
+    },
   };
-  document.addEventListener(PERISTIWA_DOM.panggil, dengar);
-  return { dilihat, lepas: () => document.removeEventListener(PERISTIWA_DOM.panggil, dengar) };
+  // The glue installs its listener on the document for good: one glue per test file.
+  if (!jendela.tendaraPeristiwa) new Function(teksLemJembatan())();
+  return { dilihat, peristiwa: (d: unknown) => jendela.tendaraPeristiwa!(d) };
 }
 
-describe("native transport", () => {
+describe("native transport through the glue script", () => {
+  let jawaban: (pesan: { cmd: string; args: unknown }) => Promise<string> = () => Promise.reject(new Error("no handler"));
+  const lem = pasangLem((p) => jawaban(p));
+
   it("sends JSON calls and settles each by its id, errors as rejections", async () => {
     pasangTransport(transportAsli());
-    const lem = pasangLem((cmd) => (cmd === "app.version" ? { ok: true, value: "0.6.1" } : { ok: false, error: "command fs.stat failed: not found" }));
-    try {
-      const [versi, gagal] = await Promise.allSettled([invoke("app.version"), invoke("fs.stat", { path: "/x" })]);
-      expect(versi).toEqual({ status: "fulfilled", value: "0.6.1" });
-      expect(gagal.status === "rejected" && (gagal.reason as Error).message).toBe("command fs.stat failed: not found");
-      expect(lem.dilihat).toEqual([
-        { cmd: "app.version", args: {} },
-        { cmd: "fs.stat", args: { path: "/x" } },
-      ]);
-    } finally {
-      lem.lepas();
-    }
+    lem.dilihat.length = 0;
+    jawaban = async ({ cmd }) => {
+      if (cmd === "app.version") return JSON.stringify("0.6.1");
+      if (cmd === "store.get") return JSON.stringify({ value: { bersarang: [1, "dua", null] } });
+      throw new Error("command fs.stat failed: not found");
+    };
+    const [versi, isi, gagal] = await Promise.allSettled([
+      invoke("app.version"),
+      invoke("store.get", { path: "tendara.json", key: "Tema" }),
+      invoke("fs.stat", { path: "/x" }),
+    ]);
+    expect(versi).toEqual({ status: "fulfilled", value: "0.6.1" });
+    expect(isi).toEqual({ status: "fulfilled", value: { value: { bersarang: [1, "dua", null] } } });
+    expect(gagal.status === "rejected" && (gagal.reason as Error).message).toBe("command fs.stat failed: not found");
+    expect(lem.dilihat).toEqual([
+      { cmd: "app.version", args: {} },
+      { cmd: "store.get", args: { path: "tendara.json", key: "Tema" } },
+      { cmd: "fs.stat", args: { path: "/x" } },
+    ]);
   });
 
-  it("delivers shell events to listeners until they unlisten", async () => {
+  it("answers calls in completion order", async () => {
+    pasangTransport(transportAsli());
+    const lepas: ((v: string) => void)[] = [];
+    jawaban = () => new Promise<string>((r) => lepas.push(r));
+    const urutan: string[] = [];
+    const a = invoke("os.platform").then((v) => urutan.push("a:" + v));
+    const b = invoke("os.arch").then((v) => urutan.push("b:" + v));
+    await vi.waitFor(() => expect(lepas).toHaveLength(2));
+    lepas[1]!(JSON.stringify("x86_64"));
+    lepas[0]!(JSON.stringify("linux"));
+    await Promise.all([a, b]);
+    expect(urutan).toEqual(["b:x86_64", "a:linux"]);
+  });
+
+  it("leaves a message that is not JSON text to nobody", async () => {
+    lem.dilihat.length = 0;
+    document.dispatchEvent(new CustomEvent(PERISTIWA_DOM.panggil, { detail: { bukan: "teks" } }));
+    document.dispatchEvent(new CustomEvent(PERISTIWA_DOM.panggil, { detail: "{rusak" }));
+    await Promise.resolve();
+    expect(lem.dilihat).toEqual([]);
+  });
+
+  it("delivers the shell's events to listeners until they unlisten", async () => {
     pasangTransport(transportAsli());
     const f = vi.fn();
     const lepas = await listen("deep-link://new-url", f);
-    const kirim = (detail: string) => document.dispatchEvent(new CustomEvent(PERISTIWA_DOM.peristiwa, { detail }));
-    kirim(JSON.stringify({ event: "deep-link://new-url", payload: ["tendara://tendara/masuk?km=1"] }));
-    kirim("{rusak");
+    lem.peristiwa(JSON.stringify({ event: "deep-link://new-url", payload: ["tendara://tendara/masuk?km=1"] }));
+    lem.peristiwa("{rusak");
+    lem.peristiwa({ bukan: "teks" });
     lepas();
-    kirim(JSON.stringify({ event: "deep-link://new-url", payload: ["lagi"] }));
+    lem.peristiwa(JSON.stringify({ event: "deep-link://new-url", payload: ["lagi"] }));
     expect(f.mock.calls).toEqual([[["tendara://tendara/masuk?km=1"]]]);
   });
 });

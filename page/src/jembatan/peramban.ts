@@ -1,7 +1,7 @@
 // Shim for `vite dev` in a plain browser: the relay goes through the dev server's proxy to the
 // reference backend, the store lives in localStorage, and the rest maps to web APIs.
 import type { ArgumenApi, HasilApi, KonfigurasiAplikasi } from "@tendara/contract";
-import type { Transport } from "./jenis";
+import { panggilTabel, type TabelPenangan, type Transport } from "./jenis";
 
 const ASAL_PENGEMBANGAN = "http://127.0.0.1:8547";
 
@@ -73,65 +73,43 @@ export function transportPeramban(): Transport {
     return t;
   };
 
-  return {
-    async panggil(cmd, argsMentah) {
-      const args = (argsMentah ?? {}) as Record<string, unknown>;
-      const jalur = String(args.path ?? "");
-      switch (cmd) {
-        case "api":
-          return relai(args as unknown as ArgumenApi);
-        case "store.load":
-          toko(jalur);
-          return null;
-        case "store.get":
-          return toko(jalur)[String(args.key)] ?? null;
-        case "store.set":
-          toko(jalur)[String(args.key)] = args.value;
-          return null;
-        case "store.delete": {
-          const t = toko(jalur);
-          const ada = String(args.key) in t;
-          delete t[String(args.key)];
-          return ada;
-        }
-        case "store.save":
-          localStorage.setItem(kunciLokal(jalur), JSON.stringify(toko(jalur)));
-          return null;
-        case "app.version":
-          return __VERSI_PAKET__;
-        case "app.konfigurasi":
-          return KONFIGURASI;
-        case "app.tanda":
-          return null;
-        case "app.restart":
-          location.replace("/");
-          return null;
-        case "os.platform":
-          return "linux";
-        case "os.arch":
-          return "x86_64";
-        case "window.is_fullscreen":
-          return document.fullscreenElement !== null;
-        case "window.set_fullscreen":
-          if (args.fullscreen) await document.documentElement.requestFullscreen();
-          else if (document.fullscreenElement) await document.exitFullscreen();
-          return null;
-        case "notification.is_permission_granted":
-          return typeof Notification !== "undefined" && Notification.permission === "granted";
-        case "notification.request_permission":
-          return typeof Notification !== "undefined" && (await Notification.requestPermission()) === "granted" ? "granted" : "denied";
-        case "notification.notify":
-          if (typeof Notification !== "undefined" && Notification.permission === "granted") {
-            new Notification(String(args.title), { body: typeof args.body === "string" ? args.body : undefined });
-          }
-          return null;
-        case "opener.open_url":
-          window.open(String(args.url), "_blank", "noopener");
-          return null;
-        default:
-          // No local files or serial ports in a browser: callers fall back as they do on errors.
-          throw new Error("not available in the browser: " + cmd);
-      }
+  // No local files, keyring or serial ports in a browser: those commands are refused, and
+  // callers fall back as they do on any refused call.
+  const tabel: TabelPenangan = {
+    api: relai,
+    "store.load": ({ path }) => (toko(path), null),
+    "store.get": ({ path, key }) => toko(path)[key] ?? null,
+    "store.set": ({ path, key, value }) => ((toko(path)[key] = value), null),
+    "store.delete": ({ path, key }) => {
+      const t = toko(path);
+      const ada = key in t;
+      delete t[key];
+      return ada;
     },
+    "store.save": ({ path }) => (localStorage.setItem(kunciLokal(path), JSON.stringify(toko(path))), null),
+    "app.version": () => __VERSI_PAKET__,
+    "app.konfigurasi": () => KONFIGURASI,
+    "app.tanda": () => null,
+    "app.restart": () => (location.replace("/"), null),
+    "os.platform": () => "linux",
+    "os.arch": () => "x86_64",
+    "window.is_fullscreen": () => document.fullscreenElement !== null,
+    "window.set_fullscreen": async ({ fullscreen }) => {
+      if (fullscreen) await document.documentElement.requestFullscreen();
+      else if (document.fullscreenElement) await document.exitFullscreen();
+      return null;
+    },
+    "notification.is_permission_granted": () => typeof Notification !== "undefined" && Notification.permission === "granted",
+    "notification.request_permission": async () =>
+      typeof Notification !== "undefined" && (await Notification.requestPermission()) === "granted" ? "granted" : "denied",
+    "notification.notify": ({ title, body }) => {
+      if (typeof Notification !== "undefined" && Notification.permission === "granted") new Notification(title, { body });
+      return null;
+    },
+    "opener.open_url": ({ url }) => (window.open(url, "_blank", "noopener"), null),
+  };
+
+  return {
+    panggil: (cmd, args) => panggilTabel(tabel, cmd, args ?? {}, (c) => new Error("not available in the browser: " + c)),
   };
 }

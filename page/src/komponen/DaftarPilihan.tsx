@@ -2,7 +2,7 @@
 // field when the list is long enough, and cards that glide into their new places on a filter change.
 import { Motion, Presence } from "solid-motionone";
 import { For, Show, createMemo, createSignal, onCleanup, onMount, type JSX } from "solid-js";
-import { KURVA_GAYA, gerakDikurangi, keluarCepat, munculMasuk, pegasJendela } from "../shell/gerak";
+import { KURVA_GAYA, gerakDikurangi, keluarCepat, munculMasuk, pegasJendela } from "../dasar/gerak";
 import { SEMUA, hurufAwal, kunciKartu, teksTidakDitemukan, terlihat, urutkan, type ItemDaftar } from "./daftar-pilihan";
 import KartuPilihan from "./KartuPilihan";
 

@@ -1,6 +1,6 @@
 import { Motion } from "solid-motionone";
 import { onCleanup, onMount, type JSX } from "solid-js";
-import { naikMasuk, pegasJendela } from "../shell/gerak";
+import { naikMasuk, pegasJendela } from "../dasar/gerak";
 
 const ELEMEN_ISIAN = new Set(["INPUT", "TEXTAREA", "SELECT"]);
 

@@ -1,5 +1,5 @@
 import { Show } from "solid-js";
-import { LapisanJendela } from "../shell/lapisan";
+import { LapisanJendela } from "../dasar/lapisan";
 import JendelaMasukanUangTunai from "./JendelaMasukanUangTunai";
 import JendelaPin from "./JendelaPin";
 

@@ -1,6 +1,6 @@
 import { Motion } from "solid-motionone";
 import { For, createSignal, type Accessor } from "solid-js";
-import { tombolUtama } from "../shell/gerak";
+import { tombolUtama } from "../dasar/gerak";
 import type { CatatanPilihPilihan } from "./jenis";
 import Jendela from "./Jendela";
 

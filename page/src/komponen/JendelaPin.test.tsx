@@ -1,7 +1,7 @@
 import { fireEvent, render } from "@solidjs/testing-library";
 import { describe, expect, it, vi } from "vitest";
-import { selesaikan } from "../uji/bantu";
-import { jembatan } from "../uji/siapkan";
+import { selesaikan } from "../../uji/bantu";
+import { jembatan } from "../../uji/siapkan";
 import JendelaMasukanUangTunai, { bacaJumlahUang } from "./JendelaMasukanUangTunai";
 import JendelaPin, { bagiTempelan, kotakSetelahTempel } from "./JendelaPin";
 
@@ -37,7 +37,7 @@ describe("JendelaPin", () => {
 
   it("keeps the focus off the first box on phones", async () => {
     jembatan.platform = "android";
-    const { lupakanPlatformUntukUji } = await import("../shell/platform");
+    const { lupakanPlatformUntukUji } = await import("../layanan/platform");
     lupakanPlatformUntukUji();
     const { kotak } = bukaPin();
     await selesaikan();

@@ -1,5 +1,5 @@
 import { For, createSignal, onMount } from "solid-js";
-import { jenisPlatform } from "../shell/platform";
+import { jenisPlatform } from "../layanan/platform";
 import Jendela from "./Jendela";
 import TombolLanjutkanKembali from "./TombolLanjutkanKembali";
 

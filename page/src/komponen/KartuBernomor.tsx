@@ -1,6 +1,6 @@
 import { Motion } from "solid-motionone";
 import { For, Show } from "solid-js";
-import { kartu } from "../shell/gerak";
+import { kartu } from "../dasar/gerak";
 
 export interface ItemBernomor {
   ni: string;

@@ -1,6 +1,6 @@
 import { Motion } from "solid-motionone";
-import GambarMedia from "../GambarMedia";
-import { kartu } from "../shell/gerak";
+import GambarMedia from "./GambarMedia";
+import { kartu } from "../dasar/gerak";
 import type { ItemDaftar } from "./daftar-pilihan";
 
 /** The default card of DaftarPilihan: the record's picture on top, its name below. */

@@ -1,5 +1,5 @@
 import { For, Show, createEffect, createSignal, createUniqueId, on, onMount, type JSX } from "solid-js";
-import { KURVA_GAYA, gerakDikurangi } from "../shell/gerak";
+import { KURVA_GAYA, gerakDikurangi } from "../dasar/gerak";
 import type { Pilihan } from "./jenis";
 import SvgAnakPanah from "./SvgAnakPanah";
 

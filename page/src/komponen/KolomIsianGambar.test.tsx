@@ -1,7 +1,8 @@
 import { fireEvent, render, waitFor } from "@solidjs/testing-library";
 import { createSignal } from "solid-js";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { jembatan } from "../uji/siapkan";
+import { KONFIGURASI_PALSU } from "../../uji/jembatan-palsu";
+import { jembatan } from "../../uji/siapkan";
 import KolomIsianGambar, { base64DariDataUrl, pangkasKePng, potonganTengah, type NilaiGambar } from "./KolomIsianGambar";
 
 /** A decoded picture of the given natural size, as the canvas sees it. */
@@ -54,7 +55,7 @@ describe("KolomIsianGambar field", () => {
   it("shows the two lines while empty, and Hapus empties the value", () => {
     const [nilai, setNilai] = createSignal<NilaiGambar | null>({ sumber: "QUJD", deskripsi: "a.png" });
     const atur = vi.fn((v: NilaiGambar | null) => setNilai(v));
-    jembatan.perintah.set("app.konfigurasi", () => ({ hostMedia: "http://127.0.0.1:9/media" }));
+    jembatan.atur("app.konfigurasi", () => ({ ...KONFIGURASI_PALSU, hostMedia: "http://127.0.0.1:9/media" }));
     vi.stubGlobal("fetch", vi.fn(() => Promise.reject(new Error("offline"))));
     vi.spyOn(console, "error").mockImplementation(() => {});
     const { getByText, queryByText, container } = render(() => <KolomIsianGambar nilai={nilai()} atur-nilai={atur} />);
@@ -69,7 +70,7 @@ describe("KolomIsianGambar field", () => {
   });
 
   it("loads an existing picture from the media host with l = 256", async () => {
-    jembatan.perintah.set("app.konfigurasi", () => ({ hostMedia: "http://127.0.0.1:9/media" }));
+    jembatan.atur("app.konfigurasi", () => ({ ...KONFIGURASI_PALSU, hostMedia: "http://127.0.0.1:9/media" }));
     const ambil = vi.fn(() => Promise.reject(new Error("offline")));
     vi.stubGlobal("fetch", ambil);
     vi.spyOn(console, "error").mockImplementation(() => {});
@@ -126,7 +127,7 @@ describe("KolomIsianGambar with decodable pictures", () => {
 
   it("an existing picture is downloaded and carried as PNG with its stored description", async () => {
     gambarTerbaca(256, 200);
-    jembatan.perintah.set("app.konfigurasi", () => ({ hostMedia: "http://127.0.0.1:9/media" }));
+    jembatan.atur("app.konfigurasi", () => ({ ...KONFIGURASI_PALSU, hostMedia: "http://127.0.0.1:9/media" }));
     vi.stubGlobal("fetch", vi.fn(async () => new Response(new Blob(["png"]))));
     const atur = vi.fn();
     render(() => <KolomIsianGambar nilai={{ sumber: "abc", deskripsi: "lama.png" }} atur-nilai={atur} />);

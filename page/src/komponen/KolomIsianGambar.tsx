@@ -2,13 +2,12 @@
 // centre square, scaled down to at most 256 px, and handed back as base64 PNG (no data-URL prefix).
 import { Motion } from "solid-motionone";
 import { Show, createEffect, createSignal, createUniqueId } from "solid-js";
-import { konfigurasiAplikasi } from "../penyimpanan";
-import { tombolUtama } from "../shell/gerak";
+import type { Gambar } from "@tendara/contract";
+import { tombolUtama } from "../dasar/gerak";
+import { alamatMedia } from "../layanan/konfigurasi";
 
-export interface NilaiGambar {
-  sumber: string;
-  deskripsi: string;
-}
+/** The field's value when it holds a picture: the contract's media reference. */
+export type NilaiGambar = NonNullable<Gambar>;
 
 export const SISI_MAKS = 256;
 
@@ -55,15 +54,6 @@ function muatGambar(alamat: string): Promise<HTMLImageElement> {
   });
 }
 
-/** The media host's address of a stored picture, bounded to 256 px. */
-export async function alamatMedia(sumber: string): Promise<string> {
-  const { hostMedia } = await konfigurasiAplikasi();
-  const url = new URL(hostMedia);
-  url.searchParams.set("s", sumber);
-  url.searchParams.set("l", String(SISI_MAKS));
-  return url.toString();
-}
-
 /** Reads a chosen file into a media reference; null when it cannot be decoded. */
 export async function gambarDariBerkas(berkas: Blob & { name: string }): Promise<{ dataUrl: string; nilai: NilaiGambar } | null> {
   const sementara = URL.createObjectURL(berkas);
@@ -92,7 +82,7 @@ export default function KolomIsianGambar(props: { nilai: NilaiGambar | null | un
     const ke = pilihanKe;
     void (async () => {
       try {
-        const alamat = await alamatMedia(nilai.sumber);
+        const alamat = await alamatMedia(nilai.sumber, SISI_MAKS);
         if (ke !== pilihanKe) return;
         setSrc(alamat);
         const r = await fetch(alamat);

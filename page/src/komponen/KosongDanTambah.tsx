@@ -12,7 +12,8 @@ export default function KosongDanTambah(props: { judul: string; deskripsi: strin
       <Lottie sumber="/panduan/Discover.lottie" class="h-[50vh] w-full" />
       <h2 class="text-2xl font-bold">{props.judul}</h2>
       <p class="max-w-xl">{props.deskripsi}</p>
-      <p class="absolute inset-x-0 bottom-4 text-sm text-slate-400">Kamu bisa sentuh halaman ini untuk melanjutkan</p>
+      {/* At the bottom-left corner, level with the screens' buttons in the bottom-right one, which would hide it in the middle. */}
+      <p class="absolute bottom-8 left-6 text-left text-sm text-slate-400 min-[960px]:bottom-[4.6rem] min-[960px]:left-16">Kamu bisa sentuh halaman ini untuk melanjutkan</p>
     </button>
   );
 }

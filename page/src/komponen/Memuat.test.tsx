@@ -1,10 +1,13 @@
 import { fireEvent, render } from "@solidjs/testing-library";
 import { Show, createSignal } from "solid-js";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { halaman } from "../shell/platform";
-import { pemutarLottie } from "../uji/lottie-palsu";
+import { selesaikanMikro } from "../../uji/bantu";
+import { pemutarLottie } from "../../uji/lottie-palsu";
+import { LapisanJendela } from "../dasar/lapisan";
+import { halaman } from "../layanan/platform";
+import Jendela from "./Jendela";
 import KosongDanTambah from "./KosongDanTambah";
-import Memuat from "./Memuat";
+import Memuat, { BATAS_MEMUAT_MS } from "./Memuat";
 
 describe("Memuat", () => {
   beforeEach(() => vi.useFakeTimers());
@@ -33,6 +36,34 @@ describe("Memuat", () => {
     expect(muatUlang).not.toHaveBeenCalled();
   });
 
+  it("waits while a window is open and counts the full time again once it closes", async () => {
+    const muatUlang = vi.spyOn(halaman, "muatUlangDi").mockImplementation(() => {});
+    const [jendela, setJendela] = createSignal(true);
+    render(() => (
+      <>
+        <Memuat M={() => ({ tipe: "lingkaran" })} />
+        <LapisanJendela>
+          <Show when={jendela()}>
+            <Jendela atur-ulang={() => setJendela(false)}>
+              <input aria-label="PIN" />
+            </Jendela>
+          </Show>
+        </LapisanJendela>
+      </>
+    ));
+    await selesaikanMikro();
+    // Typing a PIN for a minute loses nothing.
+    vi.advanceTimersByTime(60_000);
+    expect(muatUlang).not.toHaveBeenCalled();
+    setJendela(false);
+    await selesaikanMikro();
+    await vi.advanceTimersByTimeAsync(BATAS_MEMUAT_MS - 1);
+    expect(muatUlang).not.toHaveBeenCalled();
+    // The window may take a moment to play its exit before it leaves the layer.
+    await vi.advanceTimersByTimeAsync(1_000);
+    expect(muatUlang).toHaveBeenCalledWith("/");
+  });
+
   it("shows the 240 × 240 logo for the logo kind and a spinner otherwise", () => {
     const { container } = render(() => (
       <>
@@ -55,7 +86,7 @@ describe("KosongDanTambah", () => {
     expect(tombol.textContent).toContain("Kamu bisa sentuh halaman ini untuk melanjutkan");
     fireEvent.click(tombol.querySelector("h2")!);
     expect(fungsi).toHaveBeenCalledTimes(1);
-    expect(pemutarLottie.dibuat).toEqual([{ src: "/panduan/Discover.lottie", loop: true, autoplay: true }]);
+    expect(pemutarLottie.dibuat).toMatchObject([{ src: "/panduan/Discover.lottie", loop: true, autoplay: true }]);
     unmount();
     expect(pemutarLottie.dihancurkan).toBe(1);
   });

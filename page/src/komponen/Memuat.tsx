@@ -1,16 +1,22 @@
 import { LoaderCircle } from "lucide-solid";
-import { Match, Switch, onCleanup, onMount, type Accessor } from "solid-js";
-import { halaman } from "../shell/platform";
+import { Match, Switch, createEffect, onCleanup, type Accessor } from "solid-js";
+import { adaJendelaTerbuka } from "../dasar/lapisan";
+import { halaman } from "../layanan/platform";
 import type { DeskriptorMemuat } from "./jenis";
 
 /** A lost reply must not leave the program spinning for ever: start over at "/". */
 export const BATAS_MEMUAT_MS = 20_000;
 
 export default function Memuat(props: { M: Accessor<DeskriptorMemuat> }) {
-  onMount(() => {
-    const pewaktu = setTimeout(() => halaman.muatUlangDi("/"), BATAS_MEMUAT_MS);
-    onCleanup(() => clearTimeout(pewaktu));
+  // The limit counts only while the user is waiting on the indicator. While a window is open
+  // (a PIN or the opening cash being typed) nothing is lost to a reload, and the wait starts
+  // again when the window closes.
+  let pewaktu: ReturnType<typeof setTimeout> | undefined;
+  createEffect(() => {
+    clearTimeout(pewaktu);
+    if (!adaJendelaTerbuka()) pewaktu = setTimeout(() => halaman.muatUlangDi("/"), BATAS_MEMUAT_MS);
   });
+  onCleanup(() => clearTimeout(pewaktu));
 
   return (
     <Switch>

@@ -1,6 +1,6 @@
 import { Motion } from "solid-motionone";
 import { onCleanup, onMount, type Accessor } from "solid-js";
-import { pegasTombol, turunMasuk } from "../shell/gerak";
+import { pegasTombol, turunMasuk } from "../dasar/gerak";
 import type { CatatanNotifikasi } from "./jenis";
 
 export const LAMA_NOTIFIKASI_MS = 2000;

@@ -1,7 +1,7 @@
 // The grouped unit drop-down of the product and raw material editors, bound to a PilihanSatuan.
 import type { PilihanSatuan } from "@tendara/contract";
 import { For } from "solid-js";
-import { satuanJenis, unitDari, type DaftarSatuan } from "../satuan";
+import { satuanJenis, unitDari, type DaftarSatuan } from "../dasar/satuan";
 import SvgAnakPanah from "./SvgAnakPanah";
 
 /** The kind names of "/modul/tendara/unduh-satuan": each entry's first key. */

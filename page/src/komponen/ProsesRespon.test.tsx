@@ -1,8 +1,8 @@
 import { fireEvent, render, waitFor } from "@solidjs/testing-library";
 import { createSignal } from "solid-js";
 import { beforeEach, describe, expect, it } from "vitest";
-import { lupakanPlatformUntukUji } from "../shell/platform";
-import { jembatan } from "../uji/siapkan";
+import { lupakanPlatformUntukUji } from "../layanan/platform";
+import { jembatan } from "../../uji/siapkan";
 import ProsesRespon from "./ProsesRespon";
 
 beforeEach(() => lupakanPlatformUntukUji());

@@ -1,8 +1,8 @@
 import { Motion } from "solid-motionone";
 import { Match, Show, Switch, createEffect, createResource, createSignal, on, type Accessor, type JSX } from "solid-js";
-import { mulaiUlangAplikasi } from "../penyimpanan";
-import { tombolUtama } from "../shell/gerak";
-import { jenisPlatform } from "../shell/platform";
+import { mulaiUlangAplikasi } from "../layanan/proses";
+import { tombolUtama } from "../dasar/gerak";
+import { jenisPlatform } from "../layanan/platform";
 import Memuat from "./Memuat";
 
 export interface PropsProsesRespon {

@@ -1,6 +1,6 @@
 import { Motion } from "solid-motionone";
 import { Show, type Accessor } from "solid-js";
-import { tombolUtama } from "../shell/gerak";
+import { tombolUtama } from "../dasar/gerak";
 import type { StatusMemuat } from "./jenis";
 import Memuat from "./Memuat";
 

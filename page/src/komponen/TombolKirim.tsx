@@ -1,6 +1,6 @@
 import { Motion } from "solid-motionone";
 import { Show } from "solid-js";
-import { tombolUtama } from "../shell/gerak";
+import { tombolUtama } from "../dasar/gerak";
 import Memuat from "./Memuat";
 import type { StatusMemuat } from "./jenis";
 

@@ -1,5 +1,5 @@
 import { Motion } from "solid-motionone";
-import { tombolUtama } from "../shell/gerak";
+import { tombolUtama } from "../dasar/gerak";
 
 /** The bottom of a small form window: "Lanjutkan" submits, the plain "Kembali" closes. */
 export default function TombolLanjutkanKembali(props: { "atur-ulang": () => void }) {

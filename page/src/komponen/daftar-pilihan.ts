@@ -1,5 +1,5 @@
 // Ordering and filtering of DaftarPilihan, kept apart from the view so they can be tested as plain data.
-import type { ReferensiMedia } from "../GambarMedia";
+import type { ReferensiMedia } from "./GambarMedia";
 
 /** What the list needs of each record; custom cards may read further fields. */
 export interface ItemDaftar {

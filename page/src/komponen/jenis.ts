@@ -14,10 +14,7 @@ export interface CatatanNotifikasi {
   "atur-ulang": () => void;
 }
 
-export interface Pilihan {
-  nilai: string;
-  nama: string;
-}
+export type { Pilihan } from "../dasar/jenis";
 
 export interface CatatanPilihPilihan {
   judul: string;

@@ -1,9 +1,9 @@
+// The settings store, the request wrapper, the session helpers, the device identifier and the
+// version query: the foundation every screen imports.
 export { BERKAS_PENGATURAN, bacaAkun, bacaPenyimpanan, hapusPenyimpanan, tulisPenyimpanan } from "./toko";
 export type { CatatanTulis, KunciPengaturan } from "./toko";
 export { ALAMAT_KELUAR_AKUN, ALAMAT_MASUK_AKUN, GAGAL, permintaan } from "./permintaan";
-export type { ArgumenPermintaan } from "./permintaan";
+export type { ArgumenPermintaan, Gagal, HasilPermintaan } from "./permintaan";
 export { akhiriSesi, keluarAkun } from "./sesi";
 export { idPerangkat } from "./perangkat";
-export { konfigurasiAplikasi, mulaiUlangAplikasi, versiAplikasi } from "./aplikasi";
-export { alamatBerkasLokal, emit, invoke, listen } from "../jembatan";
-export { izinNotifikasiDiberikan, mintaIzinNotifikasi } from "./izin";
+export { versiAplikasi } from "./aplikasi";

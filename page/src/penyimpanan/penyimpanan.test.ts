@@ -1,7 +1,7 @@
 import type { ArgumenApi, HasilApi } from "@tendara/contract";
 import { describe, expect, it } from "vitest";
-import { jembatan } from "../uji/siapkan";
-import { balasan, selesaikan } from "../uji/bantu";
+import { jembatan } from "../../uji/siapkan";
+import { balasan, selesaikan } from "../../uji/bantu";
 import {
   akhiriSesi,
   bacaAkun,
@@ -60,6 +60,34 @@ describe("store operations", () => {
     expect(jembatan.panggilanDari("api").map((a) => a.alamat)).toEqual(["/modul/akun/keluar-akun"]);
     expect(jembatan.panggilanDari("api")[0]).not.toHaveProperty("muatan");
   });
+
+  it.each<[string, () => HasilApi | Promise<HasilApi>]>([
+    ["a 204 that carries no cookies", () => balasan(204)],
+    ["a failed exchange", () => "API tidak dapat diakses (2)"],
+    ["a refused call", () => Promise.reject(new Error("invalid arguments for api"))],
+  ])("signing out drops the login cookies once its call settles, whatever it is: %s", async (_n, jawab) => {
+    jembatan.isiToko({ ...KUNCI_AKUN, _koak: "k", _kots: "t" });
+    jembatan.api = jawab;
+    await keluarAkun();
+    await selesaikan();
+    expect(jembatan.nilaiToko("_koak")).toBeUndefined();
+    expect(jembatan.nilaiToko("_kots")).toBeUndefined();
+  });
+
+  it("signing out keeps a cookie that a newer sign-in stored while the call was under way", async () => {
+    jembatan.isiToko({ ...KUNCI_AKUN, _koak: "lama", _kots: "lama-t" });
+    let lepas!: (h: HasilApi) => void;
+    jembatan.api = () => new Promise<HasilApi>((r) => (lepas = r));
+    await keluarAkun();
+    await selesaikan();
+    // Sent with the old cookies; a new sign-in lands before the reply does.
+    expect(jembatan.panggilanDari("api")[0]).toMatchObject({ kuki: "_koak=lama;_kots=lama-t" });
+    jembatan.isiToko({ _koak: "baru" });
+    lepas(balasan(204));
+    await selesaikan();
+    expect(jembatan.nilaiToko("_koak")).toEqual({ value: "baru" });
+    expect(jembatan.nilaiToko("_kots")).toBeUndefined();
+  });
 });
 
 describe("request wrapper", () => {
@@ -100,10 +128,10 @@ describe("request wrapper", () => {
   });
 
   it("passes a refused bridge call on as a rejection", async () => {
-    jembatan.perintah.set("api", () => {
+    jembatan.atur("api", () => {
       throw new Error("invalid arguments for api");
     });
-    await expect(permintaan({ alamat: "/modul/akun/masuk-akun" })).rejects.toThrow("invalid arguments for api");
+    await expect(permintaan({ alamat: "/modul/akun/masuk-akun", muatan: { layanan: "Tendara", "nama-akun-atau-alamat-surel": "a", "kata-sandi": "b", "kunci-masuk": null } })).rejects.toThrow("invalid arguments for api");
   });
 
   it.each([
@@ -123,7 +151,7 @@ describe("request wrapper", () => {
   it("a refused sign-out that expires _koak does not start another sign-out", async () => {
     jembatan.isiToko({ ...KUNCI_AKUN, _koak: "lama" });
     jembatan.api = () => balasan(401, null, ["_koak=; Max-Age=0"]);
-    expect(await permintaan({ alamat: "/tendara/utama/unduh-pengguna", muatan: "tu-1" })).toBe("G");
+    expect(await permintaan({ alamat: "/tendara/utama/unduh-pengguna", muatan: { ni: "p-1", tipe: "Kasir" } })).toBe("G");
     await selesaikan(60);
     expect(jembatan.panggilanDari("api").map((a) => a.alamat)).toEqual(["/tendara/utama/unduh-pengguna", "/modul/akun/keluar-akun"]);
   });
@@ -139,7 +167,7 @@ describe("request wrapper", () => {
   ])("captures sign-in cookies: $nama", async ({ kuki, status = 200, koak, kots }) => {
     jembatan.isiToko({ Tema: "terang" });
     jembatan.api = () => balasan(status, [{ ni: "akun-1" }], kuki);
-    await permintaan({ alamat: "/modul/akun/masuk-akun", muatan: { "nama-akun-atau-alamat-surel": "a", "kata-sandi": "b" } });
+    await permintaan({ alamat: "/modul/akun/masuk-akun", muatan: { layanan: "Tendara", "nama-akun-atau-alamat-surel": "a", "kata-sandi": "b", "kunci-masuk": null } });
     await selesaikan();
     expect(jembatan.nilaiToko("_koak")).toEqual(koak === undefined ? undefined : { value: koak });
     expect(jembatan.nilaiToko("_kots")).toEqual(kots === undefined ? undefined : { value: kots });
@@ -149,7 +177,7 @@ describe("request wrapper", () => {
 
   it("captures cookies only from the sign-in route", async () => {
     jembatan.api = () => balasan(200, [], ["_koak=baru"]);
-    await permintaan({ alamat: "/modul/akun/cek-admin-produk", muatan: { ni: "a" } });
+    await permintaan({ alamat: "/modul/akun/cek-admin-produk", muatan: { ni: "a", "admin-produk": "Tendara" } });
     await selesaikan();
     expect(jembatan.nilaiToko("_koak")).toBeUndefined();
   });

@@ -1,26 +1,29 @@
 // The one road to the backend: stored cookies out, login cookies in, reply mapped for screens.
-import type { HasilApi } from "@tendara/contract";
+import type { BalasanRute, HasilApi, MuatanRute, Rute } from "@tendara/contract";
 import { invoke } from "../jembatan";
 import { keluarAkun } from "./sesi";
 import { bacaPenyimpanan, hapusPenyimpanan, tulisPenyimpanan, type KunciPengaturan } from "./toko";
 
 /** The failure marker every failed exchange becomes. */
 export const GAGAL = "G";
+export type Gagal = typeof GAGAL;
 
-export const ALAMAT_MASUK_AKUN = "/modul/akun/masuk-akun";
-export const ALAMAT_KELUAR_AKUN = "/modul/akun/keluar-akun";
+export const ALAMAT_MASUK_AKUN = "/modul/akun/masuk-akun" satisfies Rute;
+export const ALAMAT_KELUAR_AKUN = "/modul/akun/keluar-akun" satisfies Rute;
 
-const KUKI_SESI = ["_koak", "_kots"] as const satisfies readonly KunciPengaturan[];
+/** The login cookies, in the order they are sent. */
+export const KUKI_SESI = ["_koak", "_kots"] as const satisfies readonly KunciPengaturan[];
 type KukiSesi = (typeof KUKI_SESI)[number];
 
 function kukiSesi(nama: string): nama is KukiSesi {
   return (KUKI_SESI as readonly string[]).includes(nama);
 }
 
-export interface ArgumenPermintaan {
-  alamat: string;
-  muatan?: unknown;
-}
+/** A route and the payload its contract check takes; a route without one takes none. */
+export type ArgumenPermintaan<R extends Rute> = { alamat: R } & (MuatanRute<R> extends undefined ? { muatan?: undefined } : { muatan: MuatanRute<R> });
+
+/** What a screen gets: the route's reply body (null for 204, a text for a 422 message), or "G". */
+export type HasilPermintaan<R extends Rute> = BalasanRute<R> | Gagal;
 
 async function teksKuki(): Promise<string> {
   const pasangan: string[] = [];
@@ -48,9 +51,18 @@ export function uraikanKuki(bagian: string): { nama: string; nilai: string } | n
   return { nama: bagian.slice(0, sama).trim(), nilai: titikKoma < 0 ? sisa : sisa.slice(0, titikKoma) };
 }
 
-function kukiDari(hasil: HasilApi): string[] {
+/** The login cookies among a reply's Set-Cookie values, in arrival order. */
+function kukiSesiDari(hasil: HasilApi): { nama: KukiSesi; nilai: string }[] {
   if (typeof hasil === "string" || !Array.isArray(hasil.header)) return [];
-  return hasil.header.filter(([nama]) => nama === "set-cookie").map(([, nilai]) => nilai);
+  const kuki: { nama: KukiSesi; nilai: string }[] = [];
+  for (const [nama, nilai] of hasil.header) {
+    if (nama !== "set-cookie") continue;
+    for (const b of bagianKuki(nilai)) {
+      const k = uraikanKuki(b);
+      if (k && kukiSesi(k.nama)) kuki.push({ nama: k.nama, nilai: k.nilai });
+    }
+  }
+  return kuki;
 }
 
 function abaikan(p: Promise<unknown>): void {
@@ -58,7 +70,8 @@ function abaikan(p: Promise<unknown>): void {
 }
 
 /** Calls a backend route; answers the body (200, 422), null (204) or "G". */
-export async function permintaan({ alamat, muatan }: ArgumenPermintaan): Promise<unknown> {
+export async function permintaan<R extends Rute>(argumen: ArgumenPermintaan<R>): Promise<HasilPermintaan<R>> {
+  const { alamat, muatan } = argumen as { alamat: Rute; muatan?: unknown };
   const kuki = await teksKuki();
   const hasil = await invoke("api", muatan === undefined ? { alamat, kuki } : { alamat, muatan, kuki });
 
@@ -72,26 +85,16 @@ export async function permintaan({ alamat, muatan }: ArgumenPermintaan): Promise
     if (kedaluwarsa) return GAGAL;
   }
 
-  const setCookie = kukiDari(hasil);
-  if (alamat === ALAMAT_MASUK_AKUN) {
-    for (const v of setCookie) {
-      for (const b of bagianKuki(v)) {
-        const k = uraikanKuki(b);
-        if (k && kukiSesi(k.nama)) abaikan(tulisPenyimpanan([{ kunci: k.nama, nilai: k.nilai }]));
-      }
-    }
-  }
-  if (alamat === ALAMAT_KELUAR_AKUN) {
-    for (const v of setCookie) {
-      for (const b of bagianKuki(v)) {
-        const k = uraikanKuki(b);
-        if (k && kukiSesi(k.nama)) abaikan(hapusPenyimpanan({ kunci: [k.nama] }));
-      }
+  // Sign-in stores the login cookies it is given; sign-out drops those it is told to drop.
+  if (alamat === ALAMAT_MASUK_AKUN || alamat === ALAMAT_KELUAR_AKUN) {
+    for (const k of kukiSesiDari(hasil)) {
+      abaikan(alamat === ALAMAT_MASUK_AKUN ? tulisPenyimpanan([{ kunci: k.nama, nilai: k.nilai }]) : hapusPenyimpanan({ kunci: [k.nama] }));
     }
   }
 
   if (typeof hasil === "string") return GAGAL;
-  if (hasil.status === 200 || hasil.status === 422) return hasil.body;
-  if (hasil.status === 204) return null;
+  // The body is the backend's, as the contract types it.
+  if (hasil.status === 200 || hasil.status === 422) return hasil.body as BalasanRute<R>;
+  if (hasil.status === 204) return null as BalasanRute<R>;
   return GAGAL;
 }

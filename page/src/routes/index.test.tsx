@@ -2,21 +2,23 @@ import { MemoryRouter, Route, createMemoryHistory } from "@solidjs/router";
 import { render } from "@solidjs/testing-library";
 import type { ArgumenApi } from "@tendara/contract";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { balasan, selesaikanMikro } from "../uji/bantu";
-import { jembatan } from "../uji/siapkan";
-import Awal, { tentukanTujuan } from "./index";
+import { balasan, selesaikanMikro } from "../../uji/bantu";
+import { jembatan } from "../../uji/siapkan";
+import Awal from "./index";
+import { tentukanTujuan } from "./index.data";
+import type { HasilCekAdmin } from "./pembuatan-admin.data";
 
 const SEMUA = { Ni: "akun-1", NiTempatUsaha: "tu-1", NiPengguna: "p-1", TipePengguna: "Kasir" };
 
 describe("start target", () => {
-  it.each<[string, Record<string, string>, unknown, string]>([
+  it.each<[string, Record<string, string>, HasilCekAdmin | null, string]>([
     ["fresh installation", {}, null, "/panduan"],
     ["no administrator yet, whatever else is stored", SEMUA, null, "/pembuatan-admin"],
-    ["no location", { Ni: "a" }, [{}], "/pemilihan-tempat-usaha"],
+    ["no location", { Ni: "a" }, [{ "nama-pengguna": "Pemilik" }], "/pemilihan-tempat-usaha"],
     ["user without type", { Ni: "a", NiTempatUsaha: "t", NiPengguna: "p" }, "G", "/pemilihan-pengguna"],
-    ["type without user", { Ni: "a", NiTempatUsaha: "t", TipePengguna: "Admin" }, [{}], "/pemilihan-pengguna"],
+    ["type without user", { Ni: "a", NiTempatUsaha: "t", TipePengguna: "Admin" }, [{ "nama-pengguna": "Pemilik" }], "/pemilihan-pengguna"],
     ["everything, backend unreachable", SEMUA, "G", "/utama"],
-    ["everything, administrator found", SEMUA, [{ ni: "akun-1" }], "/utama"],
+    ["everything, administrator found", SEMUA, [{ "nama-pengguna": "Pemilik" }], "/utama"],
   ])("%s → %s", async (_nama, kunci, hasilCek, tujuan) => {
     jembatan.isiToko(kunci);
     expect(await tentukanTujuan(hasilCek)).toBe(tujuan);

@@ -2,17 +2,20 @@ import { MemoryRouter, Route, createMemoryHistory } from "@solidjs/router";
 import { fireEvent, render, screen } from "@solidjs/testing-library";
 import type { ArgumenApi } from "@tendara/contract";
 import { describe, expect, it } from "vitest";
-import { balasan, selesaikan } from "../uji/bantu";
-import { jembatan } from "../uji/siapkan";
-import Masuk, { alamatMasukWeb, kunciDariTautan, petakanBalasanMasuk } from "./masuk";
+import { balasan, selesaikan } from "../../uji/bantu";
+import { KONFIGURASI_PALSU } from "../../uji/jembatan-palsu";
+import { jembatan } from "../../uji/siapkan";
+import Masuk from "./masuk";
+import { alamatMasukWeb, kunciDariTautan, petakanBalasanMasuk } from "./masuk.data";
 
 describe("sign-in reply", () => {
-  it.each<[string, unknown, ReturnType<typeof petakanBalasanMasuk>]>([
-    ["an account list", [{ ni: "akun-1", "nama-akun": "demo" }], { ni: "akun-1" }],
+  it.each<[string, Parameters<typeof petakanBalasanMasuk>[0], ReturnType<typeof petakanBalasanMasuk>]>([
+    ["an account list", [{ ni: "akun-1", "nama-akun": "demo", "alamat-surel": "demo@contoh.id" }], { ni: "akun-1" }],
     ["the failure marker", "G", { pesan: "Kesalahan server, silakan coba beberapa saat lagi" }],
     ["no content", null, { pesan: "Akun tidak ditemukan" }],
     ["a backend message", "Nama pengguna atau kata sandi salah", { pesan: "Nama pengguna atau kata sandi salah" }],
-    ["a list without an account", [], { pesan: "Kesalahan server, silakan coba beberapa saat lagi" }],
+    // A reply outside the contract.
+    ["a list without an account", [] as unknown as Parameters<typeof petakanBalasanMasuk>[0], { pesan: "Kesalahan server, silakan coba beberapa saat lagi" }],
   ])("%s", (_, hasil, harapan) => {
     expect(petakanBalasanMasuk(hasil)).toEqual(harapan);
   });
@@ -43,9 +46,9 @@ function pasangKeyring(tanpaKeyring = false) {
   const gagal = () => {
     throw new Error("reading the password failed: no keyring");
   };
-  jembatan.perintah.set("rahasia.simpan", (a) => (tanpaKeyring ? gagal() : (isi.set(String(a.akun), String(a.sandi)), null)));
-  jembatan.perintah.set("rahasia.ambil", (a) => (tanpaKeyring ? gagal() : (isi.get(String(a.akun)) ?? null)));
-  jembatan.perintah.set("rahasia.hapus", (a) => (tanpaKeyring ? gagal() : (isi.delete(String(a.akun)), null)));
+  jembatan.atur("rahasia.simpan", (a) => (tanpaKeyring ? gagal() : (isi.set(a.akun, a.sandi), null)));
+  jembatan.atur("rahasia.ambil", (a) => (tanpaKeyring ? gagal() : (isi.get(a.akun) ?? null)));
+  jembatan.atur("rahasia.hapus", (a) => (tanpaKeyring ? gagal() : (isi.delete(a.akun), null)));
   return isi;
 }
 
@@ -172,8 +175,8 @@ describe("sign-in screen", () => {
 
   it("opens the web sign-in with the return address", async () => {
     pasangKeyring();
-    jembatan.perintah.set("app.konfigurasi", () => ({ hostMasukWeb: "https://masuk.example", domainProduksi: "tendara.example" }));
-    jembatan.perintah.set("opener.open_url", () => null);
+    jembatan.atur("app.konfigurasi", () => ({ ...KONFIGURASI_PALSU, hostMasukWeb: "https://masuk.example", domainProduksi: "tendara.example" }));
+    jembatan.atur("opener.open_url", () => null);
     await tampil();
     fireEvent.click(screen.getByText("Masuk lewat Web"));
     await selesaikan();

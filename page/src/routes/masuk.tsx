@@ -3,147 +3,64 @@ import { useNavigate } from "@solidjs/router";
 import { Eye, EyeOff } from "lucide-solid";
 import { Motion } from "solid-motionone";
 import { Show, createSignal, onCleanup, onMount } from "solid-js";
+import { tombolUtama } from "../dasar/gerak";
 import KolomIsian from "../komponen/KolomIsian";
 import Lottie from "../komponen/Lottie";
 import TombolKirim from "../komponen/TombolKirim";
-import type { StatusMemuat } from "../komponen/jenis";
-import { buatNotifikasi, pesanGagal } from "../layar-bersama";
-import {
-  ALAMAT_MASUK_AKUN,
-  bacaPenyimpanan,
-  hapusPenyimpanan,
-  invoke,
-  konfigurasiAplikasi,
-  listen,
-  permintaan,
-  tulisPenyimpanan,
-  versiAplikasi,
-} from "../penyimpanan";
-import { ambilKataSandi, hapusKataSandi, simpanKataSandi } from "../rahasia";
-import { tombolUtama } from "../shell/gerak";
-
-export const LAYANAN = "Tendara";
-export const JALUR_MASUK_WEB = "/tendara/masuk";
-
-export type HasilMasuk = { ni: string } | { pesan: string };
-
-/** The sign-in reply as the screen uses it: the account's `ni`, or the message to show. */
-export function petakanBalasanMasuk(hasil: unknown): HasilMasuk {
-  if (hasil === null) return { pesan: "Akun tidak ditemukan" };
-  const pesan = pesanGagal(hasil);
-  if (pesan !== null) return { pesan };
-  const akun: unknown = Array.isArray(hasil) ? hasil[0] : undefined;
-  if (akun && typeof akun === "object" && typeof (akun as { ni?: unknown }).ni === "string") return { ni: (akun as { ni: string }).ni };
-  // A success that names no account cannot be used.
-  return { pesan: pesanGagal("G")! };
-}
-
-/** The web sign-in page with the address the website hands the key back to. */
-export function alamatMasukWeb(hostMasukWeb: string, domain: string): string {
-  const kembali = `tendara://${domain}${JALUR_MASUK_WEB}?km=`;
-  return `${hostMasukWeb}/pendaftaran?td=${encodeURIComponent(kembali)}`;
-}
-
-/** The sign-in key of a deep link, or null when the link is not a web sign-in. */
-export function kunciDariTautan(url: string | undefined): string | null {
-  if (!url) return null;
-  let u: URL;
-  try {
-    u = new URL(url);
-  } catch {
-    return null;
-  }
-  if (u.pathname !== JALUR_MASUK_WEB) return null;
-  return u.searchParams.get("km");
-}
-
-async function coba<T>(p: Promise<T>): Promise<T | undefined> {
-  try {
-    return await p;
-  } catch {
-    return undefined;
-  }
-}
+import { buatLayar } from "../komponen/layar";
+import { konfigurasiAplikasi, type KonfigurasiAplikasi } from "../layanan/konfigurasi";
+import { bukaAlamat } from "../layanan/pembuka";
+import { dengarTautanDalam } from "../layanan/tautan-dalam";
+import { versiAplikasi } from "../penyimpanan";
+import { alamatAturUlangKataSandi, alamatMasukWeb, ingatKredensial, kredensialTersimpan, kunciDariTautan, masukAkun, simpanAkun } from "./masuk.data";
 
 export default function Masuk() {
   const navigasi = useNavigate();
-  const notifikasi = buatNotifikasi();
+  const layar = buatLayar();
   const [nama, setNama] = createSignal("");
   const [sandi, setSandi] = createSignal("");
   const [ingat, setIngat] = createSignal(false);
-  const [memuat, setMemuat] = createSignal<StatusMemuat>(null);
   const [terlihat, setTerlihat] = createSignal(false);
   const [versi, setVersi] = createSignal("...");
   let namaTersimpan = "";
 
   onMount(async () => {
-    namaTersimpan = await bacaPenyimpanan({ kunci: "NamaAkunAtauAlamatSurel" });
-    // Without a keyring the password is simply not remembered.
-    const sandiTersimpan = namaTersimpan === "" ? "" : ((await coba(ambilKataSandi(namaTersimpan))) ?? "");
-    setNama(namaTersimpan);
-    setSandi(sandiTersimpan);
-    if (sandiTersimpan !== "") setIngat(true);
+    const tersimpan = await kredensialTersimpan();
+    namaTersimpan = tersimpan.nama;
+    setNama(tersimpan.nama);
+    setSandi(tersimpan.sandi);
+    if (tersimpan.sandi !== "") setIngat(true);
   });
 
   onMount(() => {
     versiAplikasi().then(setVersi, (e: unknown) => console.error(e));
   });
 
-  const ingatKredensial = async (namaBaru: string, sandiBaru: string) => {
-    const akunLama = namaTersimpan;
-    if (ingat()) {
-      await tulisPenyimpanan([{ kunci: "NamaAkunAtauAlamatSurel", nilai: namaBaru }]);
-      if (akunLama !== "" && akunLama !== namaBaru) await coba(hapusKataSandi(akunLama));
-      if (namaBaru !== "") await coba(simpanKataSandi(namaBaru, sandiBaru));
-    } else {
-      await hapusPenyimpanan({ kunci: ["NamaAkunAtauAlamatSurel"] });
-      for (const akun of new Set([akunLama, namaBaru])) if (akun !== "") await coba(hapusKataSandi(akun));
-    }
-  };
-
-  const masuk = async (muatan: { nama: string; sandi: string; kunci: string | null }) => {
-    setMemuat({ tipe: "lingkaran" });
-    const hasil = petakanBalasanMasuk(
-      await permintaan({
-        alamat: ALAMAT_MASUK_AKUN,
-        muatan: { layanan: LAYANAN, "nama-akun-atau-alamat-surel": muatan.nama, "kata-sandi": muatan.sandi, "kunci-masuk": muatan.kunci },
-      }),
-    );
+  /** Both ways in end here; `kunci` is null for the form. */
+  const masuk = async (namaMasuk: string, sandiMasuk: string, kunci: string | null) => {
+    const hasil = await masukAkun(namaMasuk, sandiMasuk, kunci);
     if ("pesan" in hasil) {
       setSandi("");
-      setMemuat(null);
-      notifikasi.gagal(hasil.pesan);
-      return;
+      return hasil.pesan;
     }
-    setMemuat(null);
-    if (muatan.kunci === null) await ingatKredensial(muatan.nama, muatan.sandi);
-    await tulisPenyimpanan([{ kunci: "Ni", nilai: hasil.ni }]);
+    layar.bebas();
+    if (kunci === null) await ingatKredensial(ingat(), namaTersimpan, namaMasuk, sandiMasuk);
+    await simpanAkun(hasil.ni);
     navigasi("/pembuatan-admin", { replace: true });
   };
 
   onMount(() => {
-    let aktif = true;
-    let lepas: (() => void) | undefined;
-    onCleanup(() => {
-      aktif = false;
-      lepas?.();
-    });
-    listen("deep-link://new-url", (urls) => {
-      const kunci = kunciDariTautan(urls?.[0]);
-      if (kunci !== null) void masuk({ nama: "_", sandi: "_", kunci });
-    }).then((f) => {
-      if (aktif) lepas = f;
-      else f();
-    });
+    onCleanup(
+      dengarTautanDalam((url) => {
+        const kunci = kunciDariTautan(url);
+        if (kunci === null) return;
+        layar.sibuk();
+        void layar.jalankan(() => masuk("_", "_", kunci));
+      }),
+    );
   });
 
-  const buka = async (pilih: (k: Awaited<ReturnType<typeof konfigurasiAplikasi>>) => string) => {
-    try {
-      await invoke("opener.open_url", { url: pilih(await konfigurasiAplikasi()) });
-    } catch (e) {
-      console.error(e);
-    }
-  };
+  const buka = async (pilih: (k: KonfigurasiAplikasi) => string) => bukaAlamat(pilih(await konfigurasiAplikasi()));
 
   return (
     <div class="grid h-full w-full overflow-auto md:grid-cols-2">
@@ -153,11 +70,7 @@ export default function Masuk() {
       <div class="flex items-center justify-center p-6">
         <form
           class="flex w-full max-w-md flex-col gap-4"
-          onSubmit={(e) => {
-            e.preventDefault();
-            if (memuat()) return;
-            void masuk({ nama: nama(), sandi: sandi(), kunci: null });
-          }}
+          onSubmit={layar.kirim(() => masuk(nama(), sandi(), null))}
         >
           <h1 class="mb-2 text-3xl font-bold">Masuk</h1>
           <KolomIsian teks="Nama pengguna/Alamat surel" mode="email" kapital="off" nilai={nama()} atur-nilai={setNama} />
@@ -185,11 +98,11 @@ export default function Masuk() {
               <input id="ingat-saya" type="checkbox" class="h-4 w-4 accent-terang-biru" checked={ingat()} onChange={(e) => setIngat(e.currentTarget.checked)} />
               Ingat saya
             </label>
-            <button type="button" class="tautan text-sm" onClick={() => void buka((k) => `${k.hostMasukWeb}/atur-ulang-kata-sandi`)}>
+            <button type="button" class="tautan text-sm" onClick={() => void buka((k) => alamatAturUlangKataSandi(k.situsWeb))}>
               Lupa kata sandi?
             </button>
           </div>
-          <TombolKirim M={memuat} teks="Masuk" />
+          <TombolKirim M={layar.memuat} teks="Masuk" />
           <div class="flex items-center gap-3 text-sm text-slate-500 dark:text-slate-400">
             <span class="h-px flex-1 bg-slate-300 dark:bg-slate-700" />
             atau
@@ -206,7 +119,7 @@ export default function Masuk() {
           <p class="text-center text-xs text-slate-500 dark:text-slate-400">Tendara v{versi()}</p>
         </form>
       </div>
-      <notifikasi.Tampilan />
+      <layar.Tampilan />
     </div>
   );
 }

@@ -3,7 +3,7 @@ import { useNavigate } from "@solidjs/router";
 import { Motion } from "solid-motionone";
 import { For, createSignal, onCleanup, onMount } from "solid-js";
 import Lottie from "../komponen/Lottie";
-import { gerakDikurangi, tombolUtama } from "../shell/gerak";
+import { gerakDikurangi, tombolUtama } from "../dasar/gerak";
 
 export const SLIDE = [
   {

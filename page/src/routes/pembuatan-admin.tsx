@@ -4,20 +4,14 @@ import { createEffect, createSignal, onMount } from "solid-js";
 import KosongDanTambah from "../komponen/KosongDanTambah";
 import Memuat from "../komponen/Memuat";
 import ProsesRespon from "../komponen/ProsesRespon";
-import { bacaAkun, permintaan } from "../penyimpanan";
-
-export const PRODUK = "Tendara";
+import { cekAdminAkunTersimpan, type HasilCekAdmin } from "./pembuatan-admin.data";
 
 export default function PembuatanAdmin() {
   const navigasi = useNavigate();
-  const [hasil, setHasil] = createSignal<unknown>(undefined);
+  const [hasil, setHasil] = createSignal<HasilCekAdmin>();
 
-  onMount(async () => {
-    const akun = await bacaAkun();
-    // Without an account nothing is asked; the loading logo's own time limit starts over at "/".
-    if (!akun.ni) return;
-    setHasil(await permintaan({ alamat: "/modul/akun/cek-admin-produk", muatan: { ni: akun.ni, "admin-produk": PRODUK } }));
-  });
+  // Without an account nothing is asked; the loading logo's own time limit starts over at "/".
+  onMount(async () => setHasil(await cekAdminAkunTersimpan()));
 
   // Any list, an empty one too, means the administrator exists, as the start-up routing also decides.
   createEffect(() => {

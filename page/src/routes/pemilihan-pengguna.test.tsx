@@ -2,9 +2,9 @@ import { MemoryRouter, Route, createMemoryHistory } from "@solidjs/router";
 import { fireEvent, render, screen, waitFor } from "@solidjs/testing-library";
 import type { ArgumenApi, HasilApi, Jadwal } from "@tendara/contract";
 import { beforeEach, describe, expect, it } from "vitest";
-import { balasan } from "../uji/bantu";
-import { isiPin, isiUang, kolomUang, teksNotifikasi } from "../uji/sesi";
-import { jembatan } from "../uji/siapkan";
+import { balasan } from "../../uji/bantu";
+import { isiPin, isiUang, kolomUang, teksNotifikasi } from "../../uji/sesi";
+import { jembatan } from "../../uji/siapkan";
 import PemilihanPengguna from "./pemilihan-pengguna";
 
 beforeEach(() => {

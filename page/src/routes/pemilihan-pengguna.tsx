@@ -1,6 +1,5 @@
 // An employee picks their name and schedule, verifies their PIN and counts the opening cash.
 import { A, useNavigate } from "@solidjs/router";
-import type { Jadwal, NamaDanDeskripsi, PegawaiRingkas } from "@tendara/contract";
 import { Motion } from "solid-motionone";
 import { For, Match, Show, Switch, createMemo, createSignal, onMount } from "solid-js";
 import JendelaMulaiSesi, { type TahapSesi } from "../komponen/JendelaMulaiSesi";
@@ -10,72 +9,65 @@ import PilihanKeBawah from "../komponen/PilihanKeBawah";
 import ProsesRespon from "../komponen/ProsesRespon";
 import SvgAnakPanah from "../komponen/SvgAnakPanah";
 import TombolKirim from "../komponen/TombolKirim";
-import type { StatusMemuat } from "../komponen/jenis";
-import { jadwalBerlaku, teksPilihanJadwal } from "../jadwal";
-import { buatNotifikasi } from "../layar-bersama";
-import { mulaiSesi, verifikasiPin, type DataPengguna } from "../mulai-sesi";
-import { bacaAkun, bacaPenyimpanan, permintaan, tulisPenyimpanan } from "../penyimpanan";
-import { tombolUtama } from "../shell/gerak";
-
-/** The schedules offered at `saat`, as dropdown options. */
-export function pilihanJadwal(daftar: Jadwal[], saat: Date) {
-  return daftar.filter((j) => jadwalBerlaku(j, saat)).map((j) => ({ nilai: j.ni, nama: teksPilihanJadwal(j) }));
-}
+import { buatLayar } from "../komponen/layar";
+import { mulaiSesi, verifikasiPin, type DataPengguna } from "../layanan/mulai-sesi";
+import { bacaAkun, bacaPenyimpanan, tulisPenyimpanan } from "../penyimpanan";
+import { tombolUtama } from "../dasar/gerak";
+import { pilihanJadwal, unduhPemilihan, type UnduhanPemilihan } from "./pemilihan-pengguna.data";
 
 export default function PemilihanPengguna() {
   const navigasi = useNavigate();
-  const notifikasi = buatNotifikasi();
-  const [pegawai, setPegawai] = createSignal<unknown>(undefined);
-  const [jadwal, setJadwal] = createSignal<unknown>(undefined);
-  const [judul, setJudul] = createSignal<unknown>(undefined);
+  const layar = buatLayar();
+  const [pegawai, setPegawai] = createSignal<Awaited<UnduhanPemilihan["pegawai"]>>();
+  const [jadwal, setJadwal] = createSignal<Awaited<UnduhanPemilihan["jadwal"]>>();
+  const [judul, setJudul] = createSignal<Awaited<UnduhanPemilihan["judul"]>>();
   const [form, setForm] = createSignal({ ni: "", "nama-pengguna": "", pin: "", jadwal: "" });
-  const [memuat, setMemuat] = createSignal<StatusMemuat>(null);
   const [jendela, setJendela] = createSignal<TahapSesi>(null);
 
   onMount(async () => {
-    const niTempatUsaha = await bacaPenyimpanan({ kunci: "NiTempatUsaha" });
-    const minta = (alamat: string) => permintaan({ alamat, muatan: niTempatUsaha });
-    void minta("/modul/tendara/unduh-nama-dan-deskripsi-tempat-usaha").then(setJudul);
-    void minta("/tendara/manajemen/unduh-jadwal").then(setJadwal);
-    setPegawai(await minta("/tendara/manajemen/unduh-pegawai"));
+    const unduhan = await unduhPemilihan();
+    void unduhan.judul.then((r) => setJudul(() => r));
+    void unduhan.jadwal.then((r) => setJadwal(() => r));
+    const r = await unduhan.pegawai;
+    setPegawai(() => r);
   });
 
-  const daftarPegawai = () => (Array.isArray(pegawai()) ? (pegawai() as PegawaiRingkas[]) : []);
-  const kepala = () => (Array.isArray(judul()) ? (judul() as NamaDanDeskripsi[])[0] : undefined);
-  // Which schedules apply is decided when they arrive.
-  const opsiJadwal = createMemo(() => (Array.isArray(jadwal()) ? pilihanJadwal(jadwal() as Jadwal[], new Date()) : null));
-
-  const gagal = (teks: string) => {
-    setMemuat(null);
-    notifikasi.gagal(teks);
+  const daftarPegawai = () => {
+    const r = pegawai();
+    return Array.isArray(r) ? r : [];
   };
+  const kepala = () => {
+    const r = judul();
+    return Array.isArray(r) ? r[0] : undefined;
+  };
+  // Which schedules apply is decided when they arrive.
+  const opsiJadwal = createMemo(() => {
+    const r = jadwal();
+    return Array.isArray(r) ? pilihanJadwal(r, new Date()) : null;
+  });
 
   let data: DataPengguna | undefined;
 
   const setelahPin = async (pin: string) => {
     setForm((f) => ({ ...f, pin }));
     setJendela(null);
-    if (!(await bacaAkun()).ni) return gagal("Sesi tidak valid");
+    if (!(await bacaAkun()).ni) return "Sesi tidak valid";
     const niTempatUsaha = await bacaPenyimpanan({ kunci: "NiTempatUsaha" });
-    if (niTempatUsaha === "") return gagal("Tempat usaha tidak valid");
-    if (pin === "") return gagal("Pin tidak boleh kosong");
+    if (niTempatUsaha === "") return "Tempat usaha tidak valid";
+    if (pin === "") return "Pin tidak boleh kosong";
     const f = form();
     data = { ni: f.ni, "ni-tempat-usaha": niTempatUsaha, "nama-pengguna": f["nama-pengguna"], pin, tipe: "Kasir" };
     const pesan = await verifikasiPin(data);
-    if (pesan !== null) return gagal(pesan);
+    if (pesan !== null) return pesan;
     setJendela("uang");
   };
 
   const setelahUang = async (jumlah: number) => {
-    if (!(await bacaAkun()).ni || !data) {
-      setMemuat(null);
-      notifikasi.gagal("Sesi tidak valid");
-      return;
-    }
+    if (!(await bacaAkun()).ni || !data) return "Sesi tidak valid";
     setJendela(null);
     const hasil = await mulaiSesi(data, form().jadwal, jumlah);
-    if ("pesan" in hasil) return gagal(hasil.pesan);
-    setMemuat(null);
+    if ("pesan" in hasil) return hasil.pesan;
+    layar.bebas();
     await tulisPenyimpanan([
       { kunci: "NiPengguna", nilai: data.ni },
       { kunci: "TipePengguna", nilai: "Kasir" },
@@ -86,7 +78,7 @@ export default function PemilihanPengguna() {
 
   const tutupJendela = () => {
     setJendela(null);
-    setMemuat(null);
+    layar.bebas();
   };
 
   return (
@@ -100,7 +92,7 @@ export default function PemilihanPengguna() {
               deskripsi="Kamu tidak perlu jalan sendiri. Tambahkan pegawai untuk membantumu mengelola usaha agar semakin berkembang."
               fungsi={() => navigasi("/manajemen/pegawai/edit")}
             />
-            <Motion.button {...tombolUtama()} type="button" class="tombol-terang-biru fixed bottom-12 right-6 min-[960px]:bottom-16 min-[960px]:right-16" onClick={() => navigasi("/masuk-admin")}>
+            <Motion.button {...tombolUtama()} type="button" class="tombol-terang-biru fixed bottom-6 right-6 min-[960px]:bottom-16 min-[960px]:right-16" onClick={() => navigasi("/masuk-admin")}>
               Masuk Sebagai Admin
             </Motion.button>
           </>
@@ -109,16 +101,10 @@ export default function PemilihanPengguna() {
         <div class="flex min-h-full items-center justify-center p-6">
           <form
             class="lebar-maks flex w-full flex-col gap-5"
-            onSubmit={(e) => {
-              e.preventDefault();
-              if (memuat()) return;
-              if (form().ni === "") {
-                notifikasi.gagal("Belum ada pegawai yang dipilih");
-                return;
-              }
-              setMemuat({ tipe: "lingkaran" });
+            onSubmit={layar.kirim(async () => {
+              if (form().ni === "") return "Belum ada pegawai yang dipilih";
               setJendela("pin");
-            }}
+            })}
           >
             <div class="text-center">
               <Show when={judul() !== undefined} fallback={<Memuat M={() => ({ tipe: "lingkaran" })} />}>
@@ -156,7 +142,7 @@ export default function PemilihanPengguna() {
                 </Match>
               </Switch>
             </div>
-            <TombolKirim M={memuat} teks="Masuk" />
+            <TombolKirim M={layar.memuat} teks="Masuk" />
             <A href="/masuk-admin" class="tautan self-center">
               Masuk sebagai admin
             </A>
@@ -166,11 +152,11 @@ export default function PemilihanPengguna() {
       <JendelaMulaiSesi
         tahap={jendela}
         deskripsi-pin="Untuk melanjutkan, silakan masukkan PIN pegawai. Hal ini diperlukan untuk mengetahui bahwa ini memang Anda."
-        setelah-pin={(pin) => void setelahPin(pin)}
-        setelah-uang={(n) => void setelahUang(n)}
+        setelah-pin={(pin) => void layar.jalankan(() => setelahPin(pin))}
+        setelah-uang={(n) => void layar.jalankan(() => setelahUang(n))}
         atur-ulang={tutupJendela}
       />
-      <notifikasi.Tampilan />
+      <layar.Tampilan />
     </div>
   );
 }

@@ -2,8 +2,8 @@ import { MemoryRouter, Route, createMemoryHistory } from "@solidjs/router";
 import { fireEvent, render, waitFor } from "@solidjs/testing-library";
 import type { ArgumenApi } from "@tendara/contract";
 import { beforeEach, describe, expect, it } from "vitest";
-import { balasan } from "../uji/bantu";
-import { jembatan } from "../uji/siapkan";
+import { balasan } from "../../uji/bantu";
+import { jembatan } from "../../uji/siapkan";
 
 // The router scrolls on navigation; jsdom has no scrolling.
 beforeEach(() => {

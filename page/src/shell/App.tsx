@@ -1,17 +1,11 @@
 import { Router, type RouteSectionProps } from "@solidjs/router";
 import { ErrorBoundary, Suspense, onCleanup, onMount } from "solid-js";
 import Memuat from "../komponen/Memuat";
-import { invoke } from "../jembatan";
-import { muatLayarMenyala } from "./layar-menyala";
+import { alihLayarPenuh } from "../layanan/jendela";
+import { muatLayarMenyala } from "../layanan/layar-menyala";
 import LayarGalat from "./LayarGalat";
 import { rute } from "./rute";
-import { muatTema } from "./tema";
-
-/** F11 flips the native window's fullscreen state. */
-export async function alihLayarPenuh(): Promise<void> {
-  const penuh = await invoke("window.is_fullscreen");
-  await invoke("window.set_fullscreen", { fullscreen: !penuh });
-}
+import { muatTema } from "../layanan/tema";
 
 function Akar(props: RouteSectionProps) {
   return (

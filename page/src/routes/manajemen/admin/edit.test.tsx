@@ -2,9 +2,9 @@ import { MemoryRouter, Route, createMemoryHistory } from "@solidjs/router";
 import { fireEvent, render, screen, waitFor } from "@solidjs/testing-library";
 import type { ArgumenApi, HasilApi } from "@tendara/contract";
 import { beforeEach, describe, expect, it } from "vitest";
-import { balasan, selesaikan } from "../../../uji/bantu";
-import { isiPin, teksNotifikasi } from "../../../uji/sesi";
-import { jembatan } from "../../../uji/siapkan";
+import { balasan, selesaikan } from "../../../../uji/bantu";
+import { isiPin, teksNotifikasi } from "../../../../uji/sesi";
+import { jembatan } from "../../../../uji/siapkan";
 import PembuatanAdmin from "../../pembuatan-admin";
 import AdminEdit from "./edit";
 

@@ -2,14 +2,15 @@ import { MemoryRouter, Route, createMemoryHistory } from "@solidjs/router";
 import { fireEvent, render, waitFor } from "@solidjs/testing-library";
 import { NI_WILAYAH_AKAR, type ArgumenApi } from "@tendara/contract";
 import { beforeEach, describe, expect, it } from "vitest";
-import { balasan } from "../../../uji/bantu";
-import { jembatan } from "../../../uji/siapkan";
+import { balasan } from "../../../../uji/bantu";
+import { jembatan } from "../../../../uji/siapkan";
 
 // The router scrolls on navigation; jsdom has no scrolling.
 beforeEach(() => {
   window.scrollTo = () => {};
 });
-import EditTempatUsaha, { muatanUnggah, periksaForm } from "./edit";
+import EditTempatUsaha from "./edit";
+import { muatanUnggah, periksaForm } from "./edit.data";
 
 const SAH = { nama: "Abc", "alamat-surel": "a@b.c", "ni-wilayah": "desa-1" };
 

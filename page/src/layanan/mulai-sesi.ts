@@ -1,14 +1,9 @@
 // Opening a cashier session: PIN verification, then the session start with the opening cash.
-import { idPerangkat, permintaan } from "./penyimpanan";
-import { pesanGagal, PESAN_KESALAHAN_SERVER } from "./layar-bersama";
+import type { PermintaanVerifikasiPin } from "@tendara/contract";
+import { PESAN_KESALAHAN_SERVER, pesanGagal } from "../dasar/pesan";
+import { idPerangkat, permintaan, type HasilPermintaan } from "../penyimpanan";
 
-export interface DataPengguna {
-  ni: string;
-  "ni-tempat-usaha": string;
-  "nama-pengguna": string;
-  pin: string;
-  tipe: "Kasir" | "Admin";
-}
+export type DataPengguna = PermintaanVerifikasiPin;
 
 /** null when the PIN is accepted, otherwise the message to show. */
 export async function verifikasiPin(data: DataPengguna): Promise<string | null> {
@@ -18,7 +13,7 @@ export async function verifikasiPin(data: DataPengguna): Promise<string | null> 
 export type HasilMulaiSesi = { niSesi: string } | { pesan: string };
 
 /** The session identifier is the reply's first element. */
-export function bacaHasilMulaiSesi(hasil: unknown): HasilMulaiSesi {
+export function bacaHasilMulaiSesi(hasil: HasilPermintaan<"/modul/tendara/unggah-sesi-mulai">): HasilMulaiSesi {
   const pesan = pesanGagal(hasil);
   if (pesan !== null) return { pesan };
   // A reply without an identifier cannot open a session; treat it like any other failed exchange.

@@ -2,8 +2,8 @@
 // animation player (WebAssembly on a canvas) is replaced by a recorder.
 import { cleanup } from "@solidjs/testing-library";
 import { afterEach, beforeEach, vi } from "vitest";
-import { pasangTransport } from "../jembatan";
-import { JembatanPalsu } from "../jembatan/palsu";
+import { pasangTransport } from "../src/jembatan";
+import { JembatanPalsu } from "./jembatan-palsu";
 import { pemutarLottie } from "./lottie-palsu";
 
 export const jembatan = new JembatanPalsu();
@@ -15,6 +15,8 @@ beforeEach(() => {
   jembatan.reset();
   pemutarLottie.dibuat = [];
   pemutarLottie.dihancurkan = 0;
+  pemutarLottie.perintah = [];
+  pemutarLottie.saatDimuat = [];
   for (const id of ["jendela", "memuat", "notifikasi"]) {
     if (!document.getElementById(id)) {
       const d = document.createElement("div");

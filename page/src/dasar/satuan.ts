@@ -1,11 +1,11 @@
 // Units: the measure kinds, `ringkas-satuan` (short display names) and `buat-daftar-satuan` (options of one kind).
-import type { JenisSatuan, PilihanSatuan } from "@tendara/contract";
-import type { Pilihan } from "./komponen/jenis";
+import type { JenisSatuan, NamaSatuan, PilihanSatuan } from "@tendara/contract";
+import type { Pilihan } from "./jenis";
 
 export type { JenisSatuan, PilihanSatuan };
 
 /** Tested in this order, case-sensitively; a row matches when the unit name equals or contains it. */
-const SINGKATAN: readonly [string, string][] = [
+const SINGKATAN: readonly [NamaSatuan, string][] = [
   ["Miligram", "mg"],
   ["Gram", "g"],
   ["Kilogram", "kg"],
@@ -67,12 +67,3 @@ export function unitDari(pilihan: PilihanSatuan | null | undefined): string {
   const j = jenisDari(pilihan);
   return j === "" ? "" : ((pilihan as Record<string, string | undefined>)[j] ?? "");
 }
-
-/** The routes of the unit lists (no payload). */
-export const RUTE_SATUAN = {
-  jenis: "/modul/tendara/unduh-satuan",
-  jumlah: "/modul/tendara/unduh-satuan-jumlah",
-  berat: "/modul/tendara/unduh-satuan-berat",
-  volume: "/modul/tendara/unduh-satuan-volume",
-  panjang: "/modul/tendara/unduh-satuan-panjang",
-} as const;

@@ -1,8 +1,7 @@
-import { render, waitFor } from "@solidjs/testing-library";
 import { describe, expect, it, vi } from "vitest";
-import GambarMedia, { GAMBAR_KOSONG, MASA_SEGAR_MS, masihSegar, namaBerkasCache, resolusiGambar } from "./GambarMedia";
-import { DIREKTORI_LOKAL_PALSU } from "./jembatan/palsu";
-import { jembatan } from "./uji/siapkan";
+import { DIREKTORI_LOKAL_PALSU } from "../../uji/jembatan-palsu";
+import { jembatan } from "../../uji/siapkan";
+import { GAMBAR_KOSONG, MASA_SEGAR_MS, masihSegar, namaBerkasCache, resolusiGambar } from "./cache-gambar";
 
 const SEKARANG = 1_750_000_000_000;
 const DIR = DIREKTORI_LOKAL_PALSU + "/gambar";
@@ -89,18 +88,5 @@ describe("resolving a picture", () => {
     pasang();
     expect(await resolusiGambar("p2", { sumber: "x.png" }, () => SEKARANG)).toBe(GAMBAR_KOSONG + "?w=" + SEKARANG);
     expect(jembatan.panggilanDari("fs.write_file")).toEqual([]);
-  });
-});
-
-describe("GambarMedia", () => {
-  it("spins while resolving, then shows the picture as the background", async () => {
-    pasangUnduhan();
-    const { container } = render(() => <GambarMedia ni="p3" media={null} class="h-10 w-10" />);
-    expect(container.querySelector("[role=status]")).not.toBeNull();
-    await waitFor(() => expect(container.querySelector("[data-gambar]")).not.toBeNull());
-    const kotak = container.querySelector<HTMLElement>("[data-gambar]")!;
-    expect(kotak.className).toBe("h-10 w-10");
-    expect(kotak.style.backgroundImage).toContain("tendara-berkas://lokal/" + encodeURIComponent(DIR + "/p3"));
-    expect(kotak.style.backgroundSize).toBe("cover");
   });
 });

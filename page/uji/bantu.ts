@@ -1,5 +1,6 @@
 // Small helpers shared by the tests.
 import type { BalasanApi } from "@tendara/contract";
+import { vi } from "vitest";
 
 /** Lets started-but-not-awaited bridge work finish (real timers). */
 export async function selesaikan(putaran = 20): Promise<void> {
@@ -13,4 +14,12 @@ export async function selesaikanMikro(putaran = 50): Promise<void> {
 
 export function balasan(status: BalasanApi["status"], body: unknown = null, kuki: string[] = []): BalasanApi {
   return { status, header: kuki.map((v): [string, string] => ["set-cookie", v]), body };
+}
+
+/** Makes the system prefer a dark colour scheme, or not. */
+export function sistemMemilih(gelap: boolean) {
+  vi.stubGlobal(
+    "matchMedia",
+    vi.fn((q: string) => ({ matches: gelap && q === "(prefers-color-scheme: dark)", media: q, addEventListener() {}, removeEventListener() {} })),
+  );
 }

@@ -1,14 +1,14 @@
-// A record's picture from the media host, kept in the `gambar` cache of the local-data directory.
-import { Show, createSignal, onCleanup } from "solid-js";
-import Memuat from "./komponen/Memuat";
-import { alamatBerkasLokal, invoke, konfigurasiAplikasi } from "./penyimpanan";
+// Records' pictures from the media host, kept in the `gambar` cache of the local-data directory:
+// downloaded at most once per record every 20 minutes.
+import type { Gambar } from "@tendara/contract";
+import { alamatBerkasLokal, invoke } from "../jembatan";
+import { alamatMedia } from "./konfigurasi";
 
 export const GAMBAR_KOSONG = "/tidak-ada-gambar.png";
 export const MASA_SEGAR_MS = 1_200_000;
 
-export interface ReferensiMedia {
-  sumber: string;
-}
+/** What a picture needs of a record's media reference. */
+export type ReferensiMedia = Pick<NonNullable<Gambar>, "sumber">;
 
 /** A cached file is fresh while its modification time plus 20 minutes is not earlier than now. */
 export function masihSegar(mtime: number, sekarang: number): boolean {
@@ -40,11 +40,7 @@ export function denganW(alamat: string, sekarang: number): string {
 }
 
 export async function alamatSumber(media: ReferensiMedia | null | undefined): Promise<string> {
-  if (media == null) return GAMBAR_KOSONG;
-  const { hostMedia } = await konfigurasiAplikasi();
-  const url = new URL(hostMedia);
-  url.searchParams.set("s", media.sumber);
-  return url.toString();
+  return media == null ? GAMBAR_KOSONG : alamatMedia(media.sumber);
 }
 
 async function unduh(alamat: string): Promise<Uint8Array> {
@@ -90,40 +86,4 @@ export async function resolusiGambar(ni: string | undefined, media: ReferensiMed
     return denganW(sumber, sekarang());
   }
   return denganW(alamatBerkasLokal(berkas), sekarang());
-}
-
-function urlCss(alamat: string): string {
-  return `url("${alamat.replace(/["\\\n]/g, (c) => "\\" + c)}")`;
-}
-
-/** Picture box; resolved once when created. */
-export default function GambarMedia(props: { ni?: string; media?: ReferensiMedia | null; class?: string }) {
-  const [alamat, setAlamat] = createSignal<string>();
-  let hidup = true;
-  onCleanup(() => {
-    hidup = false;
-  });
-  void resolusiGambar(props.ni, props.media).then((a) => {
-    if (hidup) setAlamat(a);
-  });
-
-  const kelas = () => props.class ?? "h-full w-full bg-white";
-  return (
-    <Show
-      when={alamat()}
-      fallback={
-        <div class={kelas()}>
-          <Memuat M={() => ({ tipe: "lingkaran" })} />
-        </div>
-      }
-    >
-      {(a) => (
-        <div
-          class={kelas()}
-          data-gambar={a()}
-          style={{ "background-image": urlCss(a()), "background-size": "cover", "background-position": "center", "background-repeat": "no-repeat" }}
-        />
-      )}
-    </Show>
-  );
 }

@@ -1,6 +1,6 @@
 // The remembered sign-in password lives in the desktop keyring, never in the settings file.
 // Every helper fails (rejects) where no keyring answers; callers then simply do not remember.
-import { invoke } from "./jembatan";
+import { invoke } from "../jembatan";
 
 export function simpanKataSandi(akun: string, sandi: string): Promise<null> {
   return invoke("rahasia.simpan", { akun, sandi });

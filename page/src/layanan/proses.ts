@@ -1,0 +1,6 @@
+// The process service: restarting the program.
+import { invoke } from "../jembatan";
+
+export function mulaiUlangAplikasi(): Promise<null> {
+  return invoke("app.restart");
+}
