@@ -1,3 +1,3 @@
-#include "lib/aplikasi.h"
+#include "gtk/aplikasi_gtk.h"
 
 int main(int argc, char** argv) { return tendara::jalankan(argc, argv); }

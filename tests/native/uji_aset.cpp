@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "direktori_sementara.h"
-#include "lib/aset.h"
+#include "aset.h"
 
 namespace fs = std::filesystem;
 using tendara::EntriAset;

@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "direktori_sementara.h"
-#include "lib/jembatan.h"
-#include "lib/kolam_kerja.h"
-#include "lib/layanan/berkas.h"
+#include "jembatan.h"
+#include "layanan/berkas.h"
+#include "tugas_latar.h"
 
 namespace fs = std::filesystem;
 using tendara::Jawaban;
@@ -52,7 +52,7 @@ class LayananBerkas : public ::testing::Test {
     std::ofstream(luar_ / "rahasia") << "jangan diubah";
     fs::create_directory_symlink(luar_, lokal_ / "tautan-luar");
     fs::create_symlink(luar_ / "baru", lokal_ / "gantung");
-    layanan_ = std::make_unique<tendara::LayananBerkas>(std::vector<fs::path>{lokal_, data_});
+    layanan_ = std::make_unique<tendara::LayananBerkas>(lokal_, data_);
     layanan_->daftarkan(jembatan_);
   }
 
@@ -60,13 +60,13 @@ class LayananBerkas : public ::testing::Test {
     std::optional<Jawaban> hasil;
     jembatan_.panggil(nama, args, [&](Jawaban j) { hasil = std::move(j); });
     EXPECT_TRUE(hasil.has_value()) << nama << " answers synchronously";
-    return hasil.value_or(Jawaban::gagal("no answer"));
+    return hasil.value_or(Jawaban{false, nullptr, "no answer"});
   }
 
   DirektoriSementara tmp_;
   fs::path lokal_, data_, luar_;
-  tendara::KolamKerja kolam_{1};
-  tendara::Jembatan jembatan_{kolam_, [](std::function<void()> f) { f(); }};
+  tendara::TugasLatar latar_;
+  tendara::Jembatan jembatan_{latar_, [](std::function<void()> f) { f(); }};
   std::unique_ptr<tendara::LayananBerkas> layanan_;
 };
 
@@ -174,6 +174,18 @@ TEST_F(LayananBerkas, PilihanDialogBolehDitulisSekali) {
   EXPECT_EQ(baca(laporan), "PK");
   EXPECT_FALSE(panggil("fs.write_file", {{"path", laporan.string()}, {"data", {1}}}).ok);
   EXPECT_EQ(baca(laporan), "PK");
+}
+
+TEST_F(LayananBerkas, DirektoriDanOperasiTertolak) {
+  EXPECT_EQ(panggil("path.app_local_data_dir", Json::object()).nilai, lokal_.string());
+  EXPECT_EQ(panggil("path.app_data_dir", Json::object()).nilai, data_.string());
+  const auto sebelum = potret(tmp_.jalur());
+  for (const char* nama : {"fs.remove", "fs.read_file"}) {
+    auto j = panggil(nama, {{"path", (lokal_ / "tautan-luar" / "rahasia").string()}});
+    EXPECT_FALSE(j.ok);
+    EXPECT_EQ(j.galat, std::string("command ") + nama + " not allowed");
+  }
+  EXPECT_EQ(potret(tmp_.jalur()), sebelum);
 }
 
 TEST_F(LayananBerkas, GabungJalur) {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "direktori_sementara.h"
-#include "lib/jalur.h"
+#include "jalur.h"
 
 namespace fs = std::filesystem;
 using tendara::dalamAkar;

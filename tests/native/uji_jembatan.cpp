@@ -1,4 +1,4 @@
-// The bridge's table: grants, unknown commands, argument errors and asynchronous answers.
+// The bridge's table: grants, unknown commands, argument errors, nesting, background tasks.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,66 +8,69 @@
 #include <thread>
 #include <vector>
 
-#include "lib/jembatan.h"
-#include "lib/kolam_kerja.h"
+#include "antrean_gui.h"
+#include "jembatan.h"
+#include "tugas_latar.h"
 
 using namespace tendara;
+using namespace std::chrono_literals;
 
 namespace {
 
-// Stands in for the GUI main loop: functions queued by workers run when pumped.
-struct AntreanGui {
+// A gate that blocked tasks wait at until the test opens it.
+struct Gerbang {
   std::mutex m;
   std::condition_variable cv;
-  std::vector<std::function<void()>> antre;
-  std::thread::id idGui = std::this_thread::get_id();
+  bool terbuka = false;
+  int menunggu = 0;
 
-  void taruh(std::function<void()> f) {
-    std::lock_guard<std::mutex> g(m);
-    antre.push_back(std::move(f));
+  void tunggu() {
+    std::unique_lock<std::mutex> g(m);
+    ++menunggu;
     cv.notify_all();
+    cv.wait(g, [&] { return terbuka; });
   }
-  // Runs queued functions on this (the "GUI") thread until `n` have run.
-  void pompa(size_t n) {
-    size_t jalan = 0;
-    while (jalan < n) {
-      std::unique_lock<std::mutex> g(m);
-      ASSERT_TRUE(cv.wait_for(g, std::chrono::seconds(10), [&] { return !antre.empty(); })) << "no answer arrived";
-      auto f = std::move(antre.front());
-      antre.erase(antre.begin());
-      g.unlock();
-      f();
-      ++jalan;
-    }
+  bool sampaiMenunggu(int n, std::chrono::milliseconds batas) {
+    std::unique_lock<std::mutex> g(m);
+    return cv.wait_for(g, batas, [&] { return menunggu >= n; });
+  }
+  void buka() {
+    std::lock_guard<std::mutex> g(m);
+    terbuka = true;
+    cv.notify_all();
   }
 };
 
+std::string bersarang(int kedalaman) { return std::string(kedalaman, '[') + std::string(kedalaman, ']'); }
+
 struct Uji : ::testing::Test {
-  KolamKerja kolam{2};
   AntreanGui gui;
-  Jembatan jembatan{kolam, [this](std::function<void()> f) { gui.taruh(std::move(f)); }};
+  TugasLatar latar;
+  Jembatan jembatan{latar, gui.keGui()};
   std::atomic<int> dijalankan{0};
 
   void SetUp() override {
-    jembatan.daftar(Perintah{"gema", true, [](const Json& a) { return Jawaban::berhasil(a); }, nullptr});
-    jembatan.daftar(Perintah{"rahasia", false,
-                             [this](const Json&) {
-                               ++dijalankan;
-                               return Jawaban::berhasil("jalan");
-                             },
-                             nullptr});
-    jembatan.daftar(Perintah{"teks", true, [](const Json& a) { return Jawaban::berhasil(argTeks(a, "isi")); }, nullptr});
-    jembatan.daftar(Perintah{"meledak", true, [](const Json&) -> Jawaban { throw std::runtime_error("boom"); }, nullptr});
+    jembatan.daftar("gema", [](const Json& a) -> Hasil<Json> { return a; });
+    jembatan.daftar("rahasia", [this](const Json&) -> Hasil<Json> {
+      ++dijalankan;
+      return "jalan";
+    });
+    jembatan.tolak("rahasia");
+    jembatan.daftar("teks", [](const Json& a) -> Hasil<Json> { return argTeks(a, "isi"); });
+    jembatan.daftar("meledak", [](const Json&) -> Hasil<Json> { throw std::runtime_error("boom"); });
+    jembatan.daftar("salah", [](const Json&) -> Hasil<Json> { return Galat::argumen("`n` must be positive"); });
+    jembatan.daftar("penuh", [](const Json&) -> Hasil<Json> { return Galat::sistem("cannot write /x: No space left"); });
   }
+  void TearDown() override { EXPECT_TRUE(latar.hentikan(10s)) << "a background task never ended"; }
 
   Jawaban panggilTeks(const std::string& teks) {
-    Jawaban hasil = Jawaban::gagal("not answered");
+    Jawaban hasil{false, nullptr, "not answered"};
     int jawaban = 0;
     jembatan.panggilTeks(teks, [&](Jawaban j) {
       hasil = std::move(j);
       ++jawaban;
     });
-    EXPECT_EQ(jawaban, 1) << teks;
+    EXPECT_EQ(jawaban, 1) << teks.substr(0, 80);
     return hasil;
   }
 };
@@ -82,8 +85,12 @@ TEST_F(Uji, RefusesUnknownUngrantedAndMalformedCallsWithoutRunningAnything) {
       {R"({"cmd":"gema","args":[1,2]})", "invalid arguments for gema: expected an object"},
       {R"({"cmd":"teks","args":{"isi":5}})", "invalid arguments for teks: `isi` must be text"},
       {R"({"cmd":"teks"})", "invalid arguments for teks: `isi` must be text"},
+      {R"({"cmd":"salah","args":{}})", "invalid arguments for salah: `n` must be positive"},
+      {R"({"cmd":"penuh","args":{}})", "cannot write /x: No space left"},
       {R"({"args":{}})", "malformed bridge message"},
+      {R"({"cmd":5,"args":{}})", "malformed bridge message"},
       {"bukan json", "malformed bridge message"},
+      {R"({"cmd":"gema"} x)", "malformed bridge message"},
       {R"({"cmd":"meledak","args":{}})", "command meledak failed: boom"},
   };
   for (const auto& k : kasus) {
@@ -92,51 +99,116 @@ TEST_F(Uji, RefusesUnknownUngrantedAndMalformedCallsWithoutRunningAnything) {
     EXPECT_EQ(j.galat, k.galat) << k.pesan;
   }
   EXPECT_EQ(dijalankan.load(), 0);
+  EXPECT_EQ(jembatan.diizinkan(), (std::vector<std::string>{"gema", "meledak", "penuh", "salah", "teks"}));
 }
 
 TEST_F(Uji, AnswersGrantedCallsWithTheirValue) {
-  auto j = panggilTeks(R"({"cmd":"gema","args":{"a":[1,"dua",null]}})");
+  auto j = panggilTeks(R"({"id":"a1","cmd":"gema","args":{"a":[1,"dua",null]}})");
   ASSERT_TRUE(j.ok);
   EXPECT_EQ(j.nilai, Json::parse(R"({"a":[1,"dua",null]})"));
   EXPECT_EQ(panggilTeks(R"({"cmd":"gema"})").nilai, Json::object());
 }
 
-TEST_F(Uji, AsynchronousCommandsRunOffTheGuiThreadAndAnswerOnIt) {
-  std::mutex m;
-  std::condition_variable cv;
-  bool lepas = false;
+// The argument object is level 1: {"a": [...]} with 127 arrays inside reaches level 128, the
+// bound, and passes; one array more is refused. The message's own object is not counted.
+TEST_F(Uji, RefusesMessagesNestedPastTheBoundBeforeBuildingThem) {
+  const std::string diBatas = R"({"cmd":"gema","args":{"a":)" + bersarang(127) + "}}";
+  auto j = panggilTeks(diBatas);
+  ASSERT_TRUE(j.ok) << j.galat;
+  EXPECT_EQ(j.nilai, Json::parse(R"({"a":)" + bersarang(127) + "}"));
+
+  const std::string lewat = R"({"cmd":"gema","args":{"a":)" + bersarang(128) + "}}";
+  j = panggilTeks(lewat);
+  EXPECT_FALSE(j.ok);
+  EXPECT_EQ(j.galat, "invalid arguments for gema: nested deeper than 128 levels");
+
+  // Deep enough to overflow the stack of any recursive copy: refused just the same, for any
+  // command and wherever the depth sits (here before the command's name).
+  for (const std::string& pesan : {R"({"args":{"a":)" + bersarang(300'000) + R"(},"cmd":"gema"})",
+                                   R"({"cmd":"tidak.ada","id":)" + bersarang(300'000) + "}"}) {
+    j = panggilTeks(pesan);
+    EXPECT_FALSE(j.ok);
+    EXPECT_NE(j.galat.find("nested deeper than 128 levels"), std::string::npos) << j.galat;
+  }
+  EXPECT_EQ(dijalankan.load(), 0);
+}
+
+TEST_F(Uji, BackgroundCommandsRunOffTheGuiThreadAndAnswerOnIt) {
+  Gerbang gerbang;
   std::thread::id idPekerja;
-  jembatan.daftar(Perintah{"tunggu", true, nullptr, [&](const Json& a) {
-                             idPekerja = std::this_thread::get_id();
-                             std::unique_lock<std::mutex> g(m);
-                             cv.wait(g, [&] { return lepas; });
-                             return Jawaban::berhasil(a["n"]);
-                           }});
-  jembatan.daftar(Perintah{"cepat", true, nullptr, [](const Json&) { return Jawaban::berhasil("cepat"); }});
+  jembatan.daftar(
+      "tunggu",
+      [&](const Json& a) -> Hasil<Json> {
+        idPekerja = std::this_thread::get_id();
+        gerbang.tunggu();
+        return a["n"];
+      },
+      Benang::Latar);
+  jembatan.daftar("cepat", [](const Json&) -> Hasil<Json> { return "cepat"; }, Benang::Latar);
 
   std::vector<Json> urutan;
   std::vector<std::thread::id> idJawab;
-  jembatan.panggil("tunggu", Json{{"n", 1}}, [&](Jawaban j) {
+  auto catat = [&](Jawaban j) {
     urutan.push_back(j.nilai);
     idJawab.push_back(std::this_thread::get_id());
-  });
-  jembatan.panggil("cepat", Json::object(), [&](Jawaban j) {
-    urutan.push_back(j.nilai);
-    idJawab.push_back(std::this_thread::get_id());
-  });
-  EXPECT_TRUE(urutan.empty()) << "an asynchronous command answered before its work ran";
-  gui.pompa(1);  // the quick one finishes while the slow one still blocks its worker
-  {
-    std::lock_guard<std::mutex> g(m);
-    lepas = true;
-  }
-  cv.notify_all();
+  };
+  jembatan.panggil("tunggu", Json{{"n", 1}}, catat);
+  jembatan.panggil("cepat", Json::object(), catat);
+  EXPECT_TRUE(urutan.empty()) << "a background command answered before its work ran";
+  gui.pompa(1);  // the quick one finishes while the slow one still blocks
+  gerbang.buka();
   gui.pompa(1);
   ASSERT_EQ(urutan.size(), 2u);
   EXPECT_EQ(urutan[0], "cepat");
   EXPECT_EQ(urutan[1], 1);
   EXPECT_NE(idPekerja, gui.idGui);
   for (auto id : idJawab) EXPECT_EQ(id, gui.idGui);
+}
+
+TEST_F(Uji, BlockedCommandsNeverHoldBackAnother) {
+  Gerbang gerbang;
+  jembatan.daftar("macet", [&](const Json&) -> Hasil<Json> { gerbang.tunggu(); return nullptr; }, Benang::Latar);
+  jembatan.daftar("cepat", [](const Json&) -> Hasil<Json> { return "cepat"; }, Benang::Latar);
+
+  // More blocked calls than any fixed pool of threads this machine would get.
+  const int macet = 2 * static_cast<int>(std::thread::hardware_concurrency()) + 8;
+  int jawabanMacet = 0;
+  for (int i = 0; i < macet; ++i) jembatan.panggil("macet", Json::object(), [&](Jawaban) { ++jawabanMacet; });
+  ASSERT_TRUE(gerbang.sampaiMenunggu(macet, 10s)) << "not every blocked call got to run";
+
+  std::optional<Json> cepat;
+  jembatan.panggil("cepat", Json::object(), [&](Jawaban j) { cepat = j.nilai; });
+  ASSERT_TRUE(gui.pompaSampai([&] { return cepat.has_value(); }, 10s));
+  EXPECT_EQ(*cepat, "cepat");
+
+  gerbang.buka();
+  ASSERT_TRUE(gui.pompaSampai([&] { return jawabanMacet == macet; }, 10s));
+}
+
+TEST_F(Uji, StoppingRaisesTheFlagAndStartsNothingNew) {
+  Gerbang gerbang;
+  std::atomic<int> jalan{0};
+  jembatan.daftar(
+      "lama",
+      [&](const Json&) -> Hasil<Json> {
+        ++jalan;
+        gerbang.tunggu();
+        return nullptr;
+      },
+      Benang::Latar);
+  jembatan.panggil("lama", Json::object(), [](Jawaban) {});
+  ASSERT_TRUE(gerbang.sampaiMenunggu(1, 10s));
+
+  EXPECT_FALSE(jembatan.berhenti().load());
+  EXPECT_FALSE(latar.hentikan(50ms)) << "a task is still inside its work";
+  EXPECT_TRUE(jembatan.berhenti().load());
+  EXPECT_EQ(latar.berjalan(), 1u);
+
+  // Asked for after the window closed: never run.
+  jembatan.panggil("lama", Json::object(), [](Jawaban) { ADD_FAILURE() << "answered after stopping"; });
+  gerbang.buka();
+  EXPECT_TRUE(latar.hentikan(10s));
+  EXPECT_EQ(jalan.load(), 1);
 }
 
 }  // namespace

@@ -11,10 +11,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "modul/api/relay.h"
+#include "api/relay.h"
 
 using nlohmann::json;
 using tendara::api::bacaArgumen;
+using tendara::api::hostLoopback;
 using tendara::api::kirim;
 using tendara::api::Permintaan;
 using tendara::api::uraiJson;
@@ -73,6 +74,7 @@ class PelayanUji {
     }
   }
   std::string asal() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  int port() const { return port_; }
   Rekaman terakhir() {
     std::lock_guard lk(m_);
     return terakhir_;
@@ -232,6 +234,11 @@ class Relay : public ::testing::Test {
       res.set_content(json{{"metode", req.method}}.dump(), "application/json");
     });
     s.rute("/putar", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/putar", 302); });
+    // 0.0.0.0 reaches this machine too, but is no loopback address: plain http there is refused.
+    s.rute("/alih-luar", [](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("http://0.0.0.0:" + std::to_string(pelayan_->port()) + "/akhir", 302);
+    });
+    for (const char* jalur : {"/@x", "//x", "/\\x", "//contoh.invalid/x"}) s.rute(jalur, balas(200, {}, "[]"));
     s.rute("/putus", [](const httplib::Request&, httplib::Response& res) {
       res.status = 200;
       // Promises 100 bytes, sends 10, then drops the connection.
@@ -374,9 +381,18 @@ TEST_F(Relay, SetiapKasusSesuaiTabel) {
       {.nama = "a body cut off after the headers gives G",
        .args = {{"alamat", "/putus"}, {"kuki", ""}},
        .harapan = "G"},
-      {.nama = "kuki that is no valid header value fails like the transport, with payload",
-       .args = {{"alamat", "/gema"}, {"kuki", "a=\x01"}, {"muatan", json::object()}},
-       .harapan = "API tidak dapat diakses (1)"},
+      {.nama = "a path that looks like a user part goes to the configured host",
+       .args = {{"alamat", "/@x"}, {"kuki", ""}},
+       .harapan = rekaman(200, json::array(), json::array()), .jalur = "/@x"},
+      {.nama = "a path that looks like a network path goes to the configured host",
+       .args = {{"alamat", "//contoh.invalid/x"}, {"kuki", ""}},
+       .harapan = rekaman(200, json::array(), json::array()), .jalur = "//contoh.invalid/x"},
+      {.nama = "a short network-path look-alike goes to the configured host",
+       .args = {{"alamat", "//x"}, {"kuki", ""}},
+       .harapan = rekaman(200, json::array(), json::array()), .jalur = "//x"},
+      {.nama = "a backslash stays in the path on the configured host",
+       .args = {{"alamat", "/\\x"}, {"kuki", ""}},
+       .harapan = rekaman(200, json::array(), json::array()), .jalur = "/\\x"},
       {.nama = "unreachable with payload",
        .args = {{"alamat", "/gema"}, {"kuki", ""}, {"muatan", {{"a", 1}}}},
        .harapan = "API tidak dapat diakses (1)", .lawan = Lawan::TakTerjangkau},
@@ -396,12 +412,12 @@ TEST_F(Relay, SetiapKasusSesuaiTabel) {
     const std::string asal = k.lawan == Lawan::TakTerjangkau ? asalMati_
                              : k.lawan == Lawan::Mentah      ? mentah_->asal()
                                                              : pelayan_->asal();
-    auto baca = bacaArgumen(k.args, asal);
-    ASSERT_TRUE(std::holds_alternative<Permintaan>(baca)) << std::get<std::string>(baca);
+    auto baca = bacaArgumen(k.args);
+    ASSERT_TRUE(baca.ok()) << baca.galat().pesan;
     pelayan_->lupakan();
     mentah_->lupakan();
 
-    EXPECT_EQ(kirim(asal, std::get<Permintaan>(baca)), k.harapan);
+    EXPECT_EQ(kirim(asal, *baca), k.harapan);
 
     auto r = k.lawan == Lawan::Mentah ? mentah_->terakhir() : pelayan_->terakhir();
     if (k.lawan == Lawan::TakTerjangkau) {
@@ -429,8 +445,8 @@ TEST_F(Relay, SetiapKasusSesuaiTabel) {
   }
 }
 
-TEST(RelayArgumen, MenolakArgumenYangSalah) {
-  const std::string asal = "http://127.0.0.1:8547";
+// Only arguments of the wrong type are the bridge's to refuse.
+TEST(RelayArgumen, MenolakArgumenYangBukanTeks) {
   const std::vector<std::pair<const char*, json>> tabel = {
       {"not an object", json::array({"/a", ""})},
       {"alamat missing", {{"kuki", ""}}},
@@ -438,38 +454,97 @@ TEST(RelayArgumen, MenolakArgumenYangSalah) {
       {"alamat null", {{"alamat", nullptr}, {"kuki", ""}}},
       {"kuki missing", {{"alamat", "/a"}}},
       {"kuki not text", {{"alamat", "/a"}, {"kuki", json::array()}}},
-      {"alamat empty", {{"alamat", ""}, {"kuki", ""}}},
-      {"alamat without leading slash", {{"alamat", "modul/akun"}, {"kuki", ""}}},
-      {"alamat absolute address", {{"alamat", "http://evil.example/x"}, {"kuki", ""}}},
-      {"alamat network path", {{"alamat", "//evil.example/x"}, {"kuki", ""}}},
-      {"alamat user part", {{"alamat", "/@evil"}, {"kuki", ""}}},
-      {"alamat user part later", {{"alamat", "/a@evil.example/x"}, {"kuki", ""}}},
-      {"alamat backslash", {{"alamat", "/\\evil.example/x"}, {"kuki", ""}}},
-      {"alamat CR LF", {{"alamat", "/a\r\nHost: evil"}, {"kuki", ""}}},
-      {"alamat LF", {{"alamat", "/a\nb"}, {"kuki", ""}}},
-      {"alamat tab", {{"alamat", "/a\tb"}, {"kuki", ""}}},
-      {"alamat NUL", {{"alamat", std::string("/a\0b", 4)}, {"kuki", ""}}},
-      {"alamat DEL", {{"alamat", "/a\x7f"}, {"kuki", ""}}},
-      {"kuki CR LF", {{"alamat", "/a"}, {"kuki", "a=1\r\nX-Evil: 1"}}},
-      {"kuki LF", {{"alamat", "/a"}, {"kuki", "a=1\nb"}}},
-      {"kuki NUL", {{"alamat", "/a"}, {"kuki", std::string("a\0b", 3)}}},
   };
   for (const auto& [nama, args] : tabel) {
     SCOPED_TRACE(nama);
-    auto hasil = bacaArgumen(args, asal);
-    ASSERT_TRUE(std::holds_alternative<std::string>(hasil));
-    EXPECT_FALSE(std::get<std::string>(hasil).empty());
+    auto hasil = bacaArgumen(args);
+    ASSERT_FALSE(hasil.ok());
+    EXPECT_EQ(hasil.galat().kode, tendara::KodeGalat::Argumen);
+    EXPECT_FALSE(hasil.galat().pesan.empty());
   }
 }
 
-TEST(RelayArgumen, PesanPenolakanTidakMemuatKuki) {
-  auto hasil = bacaArgumen({{"alamat", "/a"}, {"kuki", "_koak=rahasia\r\n"}}, "http://127.0.0.1:8547");
-  ASSERT_TRUE(std::holds_alternative<std::string>(hasil));
-  EXPECT_EQ(std::get<std::string>(hasil).find("rahasia"), std::string::npos);
+// Every address or cookie the relay will not send answers like an exchange that failed,
+// for its payload case, and nothing is contacted.
+TEST_F(Relay, AlamatDanKukiYangDitolakSepertiGagalKirim) {
+  const std::vector<std::pair<const char*, json>> tabel = {
+      {"alamat empty", {{"alamat", ""}, {"kuki", ""}}},
+      {"alamat without leading slash", {{"alamat", "gema"}, {"kuki", ""}}},
+      {"alamat an absolute address", {{"alamat", "http://evil.example/gema"}, {"kuki", ""}}},
+      {"alamat a host and port", {{"alamat", ":80/gema"}, {"kuki", ""}}},
+      {"alamat CR LF", {{"alamat", "/gema\r\nHost: evil"}, {"kuki", ""}}},
+      {"alamat LF", {{"alamat", "/gema\nb"}, {"kuki", ""}}},
+      {"alamat tab", {{"alamat", "/gema\tb"}, {"kuki", ""}}},
+      {"alamat NUL", {{"alamat", std::string("/gema\0b", 7)}, {"kuki", ""}}},
+      {"alamat DEL", {{"alamat", "/gema\x7f"}, {"kuki", ""}}},
+      {"alamat too long to parse", {{"alamat", "/" + std::string(9 * 1024 * 1024, 'a')}, {"kuki", ""}}},
+      {"kuki CR LF", {{"alamat", "/gema"}, {"kuki", "a=1\r\nX-Evil: 1"}}},
+      {"kuki LF", {{"alamat", "/gema"}, {"kuki", "a=1\nb"}}},
+      {"kuki NUL", {{"alamat", "/gema"}, {"kuki", std::string("a\0b", 3)}}},
+      {"kuki another control character", {{"alamat", "/gema"}, {"kuki", "a=\x01"}}},
+  };
+  for (const auto& [nama, dasar] : tabel) {
+    for (bool denganMuatan : {true, false}) {
+      SCOPED_TRACE(std::string(nama) + (denganMuatan ? ", with payload" : ", without payload"));
+      json args = dasar;
+      if (denganMuatan) args["muatan"] = {{"a", 1}};
+      auto baca = bacaArgumen(args);
+      ASSERT_TRUE(baca.ok()) << baca.galat().pesan;
+      pelayan_->lupakan();
+      EXPECT_EQ(kirim(pelayan_->asal(), *baca), denganMuatan ? "API tidak dapat diakses (1)" : "API tidak dapat diakses (2)");
+      EXPECT_TRUE(pelayan_->terakhir().metode.empty()) << "the server was reached";
+    }
+  }
+}
+
+// Plain http is for a backend on this machine; 0.0.0.0 reaches it too but is not loopback.
+TEST_F(Relay, HttpBiasaHanyaKeLoopback) {
+  const std::string port = std::to_string(pelayan_->port());
+  auto p = *bacaArgumen({{"alamat", "/gema"}, {"kuki", ""}});
+
+  pelayan_->lupakan();
+  EXPECT_EQ(kirim("http://0.0.0.0:" + port, p), "API tidak dapat diakses (2)");
+  EXPECT_TRUE(pelayan_->terakhir().metode.empty()) << "the server was reached";
+
+  // A redirect hop is held to the same rule.
+  pelayan_->lupakan();
+  EXPECT_EQ(kirim(pelayan_->asal(), *bacaArgumen({{"alamat", "/alih-luar"}, {"kuki", ""}})), "API tidak dapat diakses (2)");
+  EXPECT_EQ(pelayan_->terakhir().jalur, "/alih-luar") << "the refused hop was followed";
+
+  for (const std::string& asal : {"http://localhost:" + port, "http://127.1:" + port}) {
+    SCOPED_TRACE(asal);
+    pelayan_->lupakan();
+    EXPECT_EQ(kirim(asal, p), rekaman(200, json::array(), {{"ok", true}}));
+    EXPECT_EQ(pelayan_->terakhir().jalur, "/gema");
+  }
+}
+
+TEST(RelayArgumen, HostLoopback) {
+  const std::vector<std::pair<const char*, bool>> tabel = {
+      {"127.0.0.1", true},         {"127.255.3.4", true},       {"localhost", true},
+      {"LocalHost", true},         {"[::1]", true},             {"128.0.0.1", false},
+      {"0.0.0.0", false},          {"10.0.0.1", false},         {"127.0.0.1.evil.example", false},
+      {"localhost.evil.example", false}, {"evil-localhost", false}, {"127.0.0.256", false},
+      {"127.0.0", false},          {"[::ffff:127.0.0.1]", false}, {"", false},
+  };
+  for (const auto& [host, loopback] : tabel) EXPECT_EQ(hostLoopback(host), loopback) << host;
+}
+
+TEST(RelayArgumen, KukiTidakPernahMunculDiPesan) {
+  const std::string rahasia = "_koak=rahasia-sesi";
+  testing::internal::CaptureStderr();
+  std::vector<std::string> pesan;
+  for (const json& args : {json{{"alamat", "/a"}, {"kuki", rahasia + "\r\n"}},
+                           json{{"alamat", 5}, {"kuki", rahasia}},
+                           json{{"alamat", "tanpa-garis"}, {"kuki", rahasia}}}) {
+    auto baca = bacaArgumen(args);
+    pesan.push_back(baca.ok() ? kirim("http://127.0.0.1:9", *baca).dump() : baca.galat().pesan);
+  }
+  pesan.push_back(testing::internal::GetCapturedStderr());
+  for (const auto& p : pesan) EXPECT_EQ(p.find("rahasia"), std::string::npos) << p;
 }
 
 TEST(RelayArgumen, MenerimaArgumenYangBaik) {
-  const std::string asal = "http://127.0.0.1:8547";
   struct Kasus {
     json args;
     std::optional<json> muatan;
@@ -484,12 +559,11 @@ TEST(RelayArgumen, MenerimaArgumenYangBaik) {
   };
   for (const auto& k : tabel) {
     SCOPED_TRACE(k.args.dump());
-    auto hasil = bacaArgumen(k.args, asal);
-    ASSERT_TRUE(std::holds_alternative<Permintaan>(hasil)) << std::get<std::string>(hasil);
-    const auto& p = std::get<Permintaan>(hasil);
-    EXPECT_EQ(p.alamat, k.args["alamat"].get<std::string>());
-    EXPECT_EQ(p.kuki, k.args["kuki"].get<std::string>());
-    EXPECT_EQ(p.muatan, k.muatan);
+    auto hasil = bacaArgumen(k.args);
+    ASSERT_TRUE(hasil.ok()) << hasil.galat().pesan;
+    EXPECT_EQ(hasil->alamat, k.args["alamat"].get<std::string>());
+    EXPECT_EQ(hasil->kuki, k.args["kuki"].get<std::string>());
+    EXPECT_EQ(hasil->muatan, k.muatan);
   }
 }
 

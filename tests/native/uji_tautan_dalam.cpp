@@ -1,7 +1,7 @@
 // The deep-link rule for a second start's arguments.
 #include <gtest/gtest.h>
 
-#include "lib/tautan_dalam.h"
+#include "layanan/tautan_dalam.h"
 
 namespace {
 

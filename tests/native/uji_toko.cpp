@@ -3,11 +3,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "direktori_sementara.h"
-#include "lib/layanan/toko.h"
+#include "layanan/toko.h"
+#include "tulis_atomik.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -49,7 +51,7 @@ TEST(BerkasToko, SimpanLaluMuatKembali) {
     toko.atur("Lain", json::array({1, "dua", nullptr}));
     EXPECT_TRUE(toko.hapus("_koak"));
     EXPECT_FALSE(toko.hapus("_koak"));
-    ASSERT_EQ(toko.simpan(), "");
+    ASSERT_TRUE(toko.simpan().ok());
   }
   EXPECT_EQ(mode(dir), 0700u);
   EXPECT_EQ(mode(jalur), 0600u);
@@ -75,10 +77,14 @@ TEST(BerkasToko, MuatHanyaSekali) {
   EXPECT_EQ(toko.ambil("Tema"), (json{{"value", "gelap"}}));
 }
 
+std::string bersarang(int kedalaman) { return std::string(kedalaman, '[') + std::string(kedalaman, ']'); }
+
 TEST(BerkasToko, BerkasRusakDipindahkan) {
-  const std::vector<std::string> rusak = {"{\"Tema\": {\"value\": \"gel", "[1,2]", "", "\"teks\""};
+  const std::vector<std::string> rusak = {"{\"Tema\": {\"value\": \"gel", "[1,2]", "", "\"teks\"",
+                                          // Nested past the bound, once just past and once far past.
+                                          "{\"Tema\":" + bersarang(128) + "}", "{\"Tema\":" + bersarang(300'000) + "}"};
   for (const auto& isi : rusak) {
-    SCOPED_TRACE(isi);
+    SCOPED_TRACE(isi.substr(0, 40));
     DirektoriSementara tmp;
     const auto jalur = tmp.jalur() / "tendara.json";
     std::ofstream(jalur) << isi;
@@ -98,9 +104,70 @@ TEST(BerkasToko, BerkasRusakDipindahkan) {
 
     // The store works on: a save writes a fresh file beside the kept one.
     toko.atur("Tema", {{"value", "terang"}});
-    ASSERT_EQ(toko.simpan(), "");
+    ASSERT_TRUE(toko.simpan().ok());
     EXPECT_EQ(json::parse(baca(jalur)), (json{{"Tema", {{"value", "terang"}}}}));
   }
+}
+
+// Pretty-printing indents every level, so a value nested D deep took about 2·D² bytes. The file
+// now holds one member per line with each value compact: its size follows its content.
+TEST(BerkasToko, UkuranBerkasMengikutiIsi) {
+  DirektoriSementara tmp;
+  const auto jalur = tmp.jalur() / "tendara.json";
+  // The deepest value the bridge lets through: args is level 1, its "value" member starts at 2.
+  json dalam = "daun";
+  for (int i = 0; i < 127; ++i) dalam = json{{"a", dalam}};
+  BerkasToko toko(jalur);
+  toko.muat();
+  toko.atur("Dalam", dalam);
+  toko.atur("Tema", {{"value", "gelap"}});
+  toko.atur("_koak", {{"value", "abc"}});
+  ASSERT_TRUE(toko.simpan().ok());
+
+  const std::string teks = baca(jalur);
+  const json isi = {{"Dalam", dalam}, {"Tema", {{"value", "gelap"}}}, {"_koak", {{"value", "abc"}}}};
+  EXPECT_EQ(json::parse(teks), isi);
+  // The compact text of the whole object, plus a line break per member and around the braces.
+  EXPECT_LE(teks.size(), isi.dump().size() + isi.size() + 3) << teks.substr(0, 200);
+  EXPECT_EQ(std::count(teks.begin(), teks.end(), '\n'), static_cast<long>(isi.size()) + 2);
+
+  BerkasToko kosong(tmp.jalur() / "kosong.json");
+  kosong.muat();
+  ASSERT_TRUE(kosong.simpan().ok());
+  EXPECT_EQ(json::parse(baca(tmp.jalur() / "kosong.json")), json::object());
+}
+
+// A save killed between making its temporary file and renaming it leaves a user-only copy of
+// the settings. Opening the store removes such leftovers of its own file, nothing else.
+TEST(BerkasToko, SementaraLamaDibuangSaatDibuka) {
+  DirektoriSementara tmp;
+  const auto data = tmp.jalur() / "data";
+  fs::create_directories(data / ".tendara.json.Direkt");
+  fs::create_directories(tmp.jalur() / "luar");
+  std::ofstream(data / "tendara.json") << R"({"Tema":{"value":"gelap"}})";
+  std::ofstream(tmp.jalur() / "luar" / "sasaran") << "jangan dihapus";
+  fs::create_symlink(tmp.jalur() / "luar" / "sasaran", data / ".tendara.json.Tautan");
+  const std::vector<std::string> sisa = {".tendara.json.Ab12Cd", ".tendara.json.ZZZZZZ"};
+  const std::vector<std::string> bukan = {".tendara.json.abc",   ".tendara.json.ABCDEFG", ".tendara.json.Ab-2Cd",
+                                          ".lain.json.Ab12Cd",   "tendara.json.Ab12Cd",   ".tendara.jsonXAb12Cd",
+                                          "tendara.json.rusak-1"};
+  for (const auto& n : sisa) {
+    std::ofstream(data / n) << R"({"Tema":{"value":"terang"},"_koak":{"value":"lama"}})";
+    ::chmod((data / n).c_str(), 0600);
+  }
+  for (const auto& n : bukan) std::ofstream(data / n) << "milik orang lain";
+
+  DaftarToko daftar(data);
+  auto toko = daftar.buka("tendara.json");
+  ASSERT_TRUE(toko.ok());
+  EXPECT_EQ((*toko)->ambil("Tema"), (json{{"value", "gelap"}}));
+
+  for (const auto& n : sisa) EXPECT_FALSE(fs::exists(fs::symlink_status(data / n))) << n;
+  for (const auto& n : bukan) EXPECT_EQ(baca(data / n), "milik orang lain") << n;
+  EXPECT_TRUE(fs::is_directory(data / ".tendara.json.Direkt"));
+  EXPECT_TRUE(fs::is_symlink(data / ".tendara.json.Tautan"));
+  EXPECT_EQ(baca(tmp.jalur() / "luar" / "sasaran"), "jangan dihapus");
+  EXPECT_EQ(json::parse(baca(data / "tendara.json")), (json{{"Tema", {{"value", "gelap"}}}}));
 }
 
 TEST(BerkasToko, PesanRusakTidakMembocorkanIsi) {
@@ -120,7 +187,7 @@ TEST(BerkasToko, SimpanMelaporkanKegagalan) {
   BerkasToko toko(tmp.jalur() / "berkas" / "tendara.json");
   toko.muat();
   toko.atur("a", 1);
-  EXPECT_NE(toko.simpan(), "");
+  EXPECT_FALSE(toko.simpan().ok());
 }
 
 TEST(TulisAtomik, MenggantiIsiDenganMode) {
@@ -128,10 +195,10 @@ TEST(TulisAtomik, MenggantiIsiDenganMode) {
   const auto jalur = tmp.jalur() / "a.bin";
   std::ofstream(jalur) << "lama";
   ::chmod(jalur.c_str(), 0644);
-  ASSERT_EQ(tendara::tulisAtomik(jalur, std::string("b\0ru", 4)), "");
+  ASSERT_TRUE(tendara::tulisAtomik(jalur, std::string("b\0ru", 4)).ok());
   EXPECT_EQ(baca(jalur), std::string("b\0ru", 4));
   EXPECT_EQ(mode(jalur), 0600u);
-  ASSERT_EQ(tendara::tulisAtomik(jalur, "", 0644), "");
+  ASSERT_TRUE(tendara::tulisAtomik(jalur, "", 0644).ok());
   EXPECT_EQ(baca(jalur), "");
   EXPECT_EQ(mode(jalur), 0644u);
   EXPECT_EQ(isiDirektori(tmp.jalur()), std::vector<fs::path>{"a.bin"});
@@ -145,18 +212,20 @@ TEST(DaftarToko, NamaRelatifDiDalamDirektoriData) {
   DaftarToko daftar(data);
 
   auto a = daftar.buka("tendara.json");
-  ASSERT_NE(a, nullptr);
-  EXPECT_EQ(a->jalur(), data / "tendara.json");
-  EXPECT_EQ(daftar.buka("./tendara.json"), a) << "one shared handle per file";
-  EXPECT_EQ(daftar.buka((data / "tendara.json").string()), a);
+  ASSERT_TRUE(a.ok());
+  EXPECT_EQ((*a)->jalur(), data / "tendara.json");
+  EXPECT_EQ(*daftar.buka("./tendara.json"), *a) << "one shared handle per file";
+  EXPECT_EQ(*daftar.buka((data / "tendara.json").string()), *a);
   auto sub = daftar.buka("sub/lain.json");
-  ASSERT_NE(sub, nullptr);
-  EXPECT_EQ(sub->jalur(), data / "sub" / "lain.json");
+  ASSERT_TRUE(sub.ok());
+  EXPECT_EQ((*sub)->jalur(), data / "sub" / "lain.json");
 
-  for (const char* nama : {"", ".", "../luar/x.json", "sub/../../luar/x.json", "/etc/passwd"}) {
-    EXPECT_EQ(daftar.buka(nama), nullptr) << nama;
+  for (const std::string& nama : std::vector<std::string>{"", ".", "../luar/x.json", "sub/../../luar/x.json",
+                                                          "/etc/passwd", (tmp.jalur() / "luar" / "x.json").string()}) {
+    auto h = daftar.buka(nama);
+    ASSERT_FALSE(h.ok()) << nama;
+    EXPECT_EQ(h.galat().kode, tendara::KodeGalat::Argumen) << nama;
   }
-  EXPECT_EQ(daftar.buka((tmp.jalur() / "luar" / "x.json").string()), nullptr);
 }
 
 TEST(DaftarToko, TautanKeLuarDitolak) {
@@ -166,7 +235,7 @@ TEST(DaftarToko, TautanKeLuarDitolak) {
   fs::create_directories(tmp.jalur() / "luar");
   fs::create_symlink(tmp.jalur() / "luar" / "x.json", data / "tendara.json");
   DaftarToko daftar(data);
-  EXPECT_EQ(daftar.buka("tendara.json"), nullptr);
+  EXPECT_FALSE(daftar.buka("tendara.json").ok());
   EXPECT_FALSE(fs::exists(tmp.jalur() / "luar" / "x.json"));
 }
 

@@ -1,18 +1,17 @@
-// The program's own command `api`: the backend relay, off the GUI thread.
-#include <variant>
-
-#include "lib/aplikasi.h"
-#include "modul/api/relay.h"
+#include "api/perintah_api.h"
 
 namespace tendara {
 
-void daftarkanPerintahApi(Aplikasi& app) {
-  std::string asal = app.konfigurasi.asalBackend;
-  app.jembatan.daftar(Perintah{"api", true, nullptr, [asal](const Json& args) {
-                                 auto baca = api::bacaArgumen(args, asal);
-                                 if (auto* galat = std::get_if<std::string>(&baca)) return Jawaban::gagal(*galat);
-                                 return Jawaban::berhasil(api::kirim(asal, std::get<api::Permintaan>(baca)));
-                               }});
+void daftarkanPerintahApi(Jembatan& j, std::string asal, api::BatasWaktu batas) {
+  const api::Opsi opsi{batas, &j.berhenti()};
+  j.daftar(
+      "api",
+      [asal = std::move(asal), opsi](const Json& args) -> Hasil<Json> {
+        auto p = api::bacaArgumen(args);
+        if (!p) return p.galat();
+        return api::kirim(asal, *p, opsi);
+      },
+      Benang::Latar);
 }
 
 }  // namespace tendara

@@ -1,4 +1,8 @@
-#include "modul/api/relay.h"
+#include "api/relay.h"
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include <cstdio>
 #include <memory>
@@ -9,76 +13,37 @@
 
 namespace tendara::api {
 
-using Json = nlohmann::json;
-
 namespace {
 
 constexpr const char* GAGAL_DENGAN_MUATAN = "API tidak dapat diakses (1)";
 constexpr const char* GAGAL_TANPA_MUATAN = "API tidak dapat diakses (2)";
-constexpr std::size_t KEDALAMAN_MAKS = 128;
 
 bool karakterKendali(unsigned char c) { return c < 0x20 || c == 0x7f; }
 
-// Counts nesting only; the value itself is built by a second, ordinary parse.
-struct PenghitungKedalaman : nlohmann::json_sax<Json> {
-  std::size_t kedalaman = 0;
-  bool terlaluDalam = false;
-
-  bool masuk() {
-    if (++kedalaman > KEDALAMAN_MAKS) {
-      terlaluDalam = true;
-      return false;
-    }
-    return true;
-  }
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return masuk(); }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { --kedalaman; return true; }
-  bool start_array(std::size_t) override { return masuk(); }
-  bool end_array() override { --kedalaman; return true; }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-    return false;
-  }
-};
-
-// The host part of an address as libcurl's own parser sees it, so the check and
-// the request can never disagree.
+// The parts of an address as libcurl's own parser sees them, so the check and the request
+// can never disagree.
 struct Otoritas {
   std::string skema, host, port;
   bool operator==(const Otoritas&) const = default;
 };
 
-std::optional<Otoritas> otoritas(const std::string& alamat) {
+std::optional<Otoritas> otoritas(const char* alamat) {
   std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> u(curl_url(), &curl_url_cleanup);
-  if (!u || curl_url_set(u.get(), CURLUPART_URL, alamat.c_str(), 0) != CURLUE_OK) return std::nullopt;
+  if (!u || curl_url_set(u.get(), CURLUPART_URL, alamat, 0) != CURLUE_OK) return std::nullopt;
   Otoritas o;
   const std::pair<CURLUPart, std::string*> bagian[] = {
       {CURLUPART_SCHEME, &o.skema}, {CURLUPART_HOST, &o.host}, {CURLUPART_PORT, &o.port}};
   for (auto [jenis, tujuan] : bagian) {
     char* isi = nullptr;
-    CURLUcode rc = curl_url_get(u.get(), jenis, &isi, CURLU_DEFAULT_PORT);
-    if (rc == CURLUE_OK) {
-      *tujuan = isi;
-      curl_free(isi);
-    } else if (jenis == CURLUPART_HOST || jenis == CURLUPART_SCHEME) {
-      return std::nullopt;
-    }
-  }
-  // A user part would be "user@host"; none of our addresses carries one.
-  char* pengguna = nullptr;
-  if (curl_url_get(u.get(), CURLUPART_USER, &pengguna, 0) == CURLUE_OK) {
-    curl_free(pengguna);
-    return std::nullopt;
+    if (curl_url_get(u.get(), jenis, &isi, CURLU_DEFAULT_PORT) != CURLUE_OK) return std::nullopt;
+    *tujuan = isi;
+    curl_free(isi);
   }
   return o;
 }
+
+// Plain http leaves the machine only in the clear: it is for a backend on loopback.
+bool bolehDihubungi(const Otoritas& o) { return o.skema == "https" || (o.skema == "http" && hostLoopback(o.host)); }
 
 // What URL parsing would percent-encode in a path or query; curl itself refuses
 // spaces instead of encoding them.
@@ -103,6 +68,23 @@ std::string kodekanAlamat(const std::string& alamat) {
   return hasil;
 }
 
+// The address to send to, or nothing when the request must not be sent. The leading "/"
+// already keeps the host of asal; the comparison below holds that as the parser sees it.
+std::optional<std::string> alamatTujuan(const std::string& asal, const Permintaan& p) {
+  for (unsigned char c : p.kuki) {
+    if (c != '\t' && karakterKendali(c)) return std::nullopt;  // no valid header value
+  }
+  if (p.alamat.empty() || p.alamat[0] != '/') return std::nullopt;
+  for (unsigned char c : p.alamat) {
+    if (karakterKendali(c)) return std::nullopt;
+  }
+  std::string url = asal + kodekanAlamat(p.alamat);
+  auto milikAsal = otoritas(asal.c_str());
+  auto milikUrl = otoritas(url.c_str());
+  if (!milikAsal || !milikUrl || !(*milikAsal == *milikUrl) || !bolehDihubungi(*milikUrl)) return std::nullopt;
+  return url;
+}
+
 void pastikanCurlSiap() {
   static std::once_flag sekali;
   std::call_once(sekali, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -118,8 +100,12 @@ bool awalanTanpaHuruf(const std::string& teks, std::size_t awal, const char* awa
   return true;
 }
 
+using Jam = std::chrono::steady_clock;
+
 // Per-exchange state filled by libcurl's callbacks.
 struct Pertukaran {
+  CURL* curl = nullptr;
+  const Opsi* opsi = nullptr;
   // The response whose headers are being read (redirect hops and 1xx included).
   long statusKini = 0;
   bool adaLokasi = false;
@@ -131,12 +117,16 @@ struct Pertukaran {
   std::vector<std::string> kukiSelesai;
 
   std::string isi;
-  bool bacaIsi = false;   // only 200 and 422 bodies are kept
-  bool dihentikan = false;  // we stopped the transfer on purpose
+  bool bacaIsi = false;  // only 200 and 422 bodies are kept
+
+  // When a byte last moved, either way.
+  Jam::time_point gerakTerakhir = Jam::now();
+  curl_off_t terunduh = 0, terunggah = 0;
 };
 
 size_t terimaHeader(char* data, size_t ukuran, size_t n, void* pengguna) {
   auto* t = static_cast<Pertukaran*>(pengguna);
+  t->gerakTerakhir = Jam::now();
   std::string baris(data, ukuran * n);
   while (!baris.empty() && (baris.back() == '\n' || baris.back() == '\r')) baris.pop_back();
 
@@ -186,13 +176,45 @@ size_t terimaHeader(char* data, size_t ukuran, size_t n, void* pengguna) {
 
 size_t terimaIsi(char* data, size_t ukuran, size_t n, void* pengguna) {
   auto* t = static_cast<Pertukaran*>(pengguna);
-  if (!t->bacaIsi) {
-    // Other statuses are answered without their body: stop the download.
-    t->dihentikan = true;
-    return 0;
-  }
+  t->gerakTerakhir = Jam::now();
+  // Other statuses are answered without their body: stop the download.
+  if (!t->bacaIsi) return 0;
   t->isi.append(data, ukuran * n);
   return ukuran * n;
+}
+
+// Called by libcurl while the exchange waits or moves (at least once a second): a non-zero
+// answer ends the transfer as failed.
+int padaKemajuan(void* pengguna, curl_off_t, curl_off_t terunduh, curl_off_t, curl_off_t terunggah) {
+  auto* t = static_cast<Pertukaran*>(pengguna);
+  if (t->opsi->berhenti && t->opsi->berhenti->load()) return 1;  // the program is closing
+  auto kini = Jam::now();
+  if (terunduh != t->terunduh || terunggah != t->terunggah) {
+    t->terunduh = terunduh;
+    t->terunggah = terunggah;
+    t->gerakTerakhir = kini;
+  }
+  return kini - t->gerakTerakhir >= t->opsi->batas.macet ? 1 : 0;
+}
+
+// libcurl 7.88 sets the keep-alive idle time and interval but has no option for the count.
+int aturSoket(void* pengguna, curl_socket_t soket, curlsocktype jenis) {
+  if (jenis != CURLSOCKTYPE_IPCXN) return CURL_SOCKOPT_OK;
+  int jumlah = static_cast<const Pertukaran*>(pengguna)->opsi->batas.keepAliveJumlah;
+  ::setsockopt(soket, IPPROTO_TCP, TCP_KEEPCNT, &jumlah, sizeof jumlah);
+  return CURL_SOCKOPT_OK;
+}
+
+// Every hop, redirects included, is held to the plain-http rule before it connects.
+curl_socket_t bukaSoket(void* pengguna, curlsocktype, curl_sockaddr* alamat) {
+  auto* t = static_cast<Pertukaran*>(pengguna);
+  // Nothing leaves once the program is closing, not even a connection.
+  if (t->opsi->berhenti && t->opsi->berhenti->load()) return CURL_SOCKET_BAD;
+  char* url = nullptr;
+  curl_easy_getinfo(t->curl, CURLINFO_EFFECTIVE_URL, &url);
+  auto o = url ? otoritas(url) : std::nullopt;
+  if (!o || !bolehDihubungi(*o)) return CURL_SOCKET_BAD;
+  return ::socket(alamat->family, alamat->socktype | SOCK_CLOEXEC, alamat->protocol);
 }
 
 Json daftarKuki(const std::vector<std::string>& kuki) {
@@ -203,61 +225,53 @@ Json daftarKuki(const std::vector<std::string>& kuki) {
 
 }  // namespace
 
+bool hostLoopback(std::string_view host) {
+  auto kecil = [](std::string_view s) {
+    std::string h(s);
+    for (auto& c : h) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return h;
+  };
+  const std::string h = kecil(host);
+  if (h == "localhost" || h == "[::1]") return true;
+  // Four decimal parts, the first 127: what the parser leaves of a loopback IPv4 address.
+  unsigned a, b, c, d;
+  char sisa;
+  if (std::sscanf(h.c_str(), "%3u.%3u.%3u.%3u%c", &a, &b, &c, &d, &sisa) != 4) return false;
+  for (char ch : h) {
+    if (ch != '.' && (ch < '0' || ch > '9')) return false;
+  }
+  return a == 127 && b <= 255 && c <= 255 && d <= 255;
+}
+
 std::optional<Json> uraiJson(const std::string& teks) {
   // nlohmann would skip a byte order mark; a reply that starts with one is not plain JSON.
   if (teks.rfind("\xEF\xBB\xBF", 0) == 0) return std::nullopt;
-  PenghitungKedalaman hitung;
-  if (!Json::sax_parse(teks, &hitung, Json::input_format_t::json, true) || hitung.terlaluDalam) {
-    return std::nullopt;
-  }
-  Json nilai = Json::parse(teks, nullptr, false);
-  if (nilai.is_discarded()) return std::nullopt;
-  return nilai;
+  auto hasil = uraiJsonTerbatas(teks);
+  if (!hasil.sah || hasil.terlaluDalam) return std::nullopt;
+  return std::move(hasil.nilai);
 }
 
-std::variant<Permintaan, std::string> bacaArgumen(const Json& args, const std::string& asal) {
-  if (!args.is_object()) return std::string("the arguments of api must be an object");
+Hasil<Permintaan> bacaArgumen(const Json& args) {
+  if (!args.is_object()) return Galat::argumen("expected an object");
   auto alamat = args.find("alamat");
-  if (alamat == args.end() || !alamat->is_string()) return std::string("`alamat` must be text");
+  if (alamat == args.end() || !alamat->is_string()) return Galat::argumen("`alamat` must be text");
   auto kuki = args.find("kuki");
-  if (kuki == args.end() || !kuki->is_string()) return std::string("`kuki` must be text");
+  if (kuki == args.end() || !kuki->is_string()) return Galat::argumen("`kuki` must be text");
 
   Permintaan p;
   p.alamat = alamat->get<std::string>();
   p.kuki = kuki->get<std::string>();
   if (auto muatan = args.find("muatan"); muatan != args.end() && !muatan->is_null()) p.muatan = *muatan;
-
-  // The cookie value is never echoed back: it may hold the session.
-  for (unsigned char c : p.kuki) {
-    if (c == '\r' || c == '\n' || c == '\0') return std::string("`kuki` holds a line break or NUL");
-  }
-  if (p.alamat.empty() || p.alamat[0] != '/') return std::string("`alamat` must begin with \"/\"");
-  for (unsigned char c : p.alamat) {
-    if (karakterKendali(c)) return std::string("`alamat` holds a control character");
-    if (c == '\\') return std::string("`alamat` must not hold a backslash");
-  }
-  if (p.alamat.size() > 1 && p.alamat[1] == '/') return std::string("`alamat` must not begin with \"//\"");
-  std::string jalur = p.alamat.substr(0, p.alamat.find_first_of("?#"));
-  if (jalur.find('@') != std::string::npos) return std::string("`alamat` must not hold \"@\" in its path");
-
-  // Defence in depth: the finished address must name exactly the configured host.
-  auto milikAsal = otoritas(asal);
-  auto milikAlamat = otoritas(asal + kodekanAlamat(p.alamat));
-  if (milikAsal && (!milikAlamat || !(*milikAsal == *milikAlamat))) {
-    return std::string("`alamat` must keep the backend host");
-  }
   return p;
 }
 
-Json kirim(const std::string& asal, const Permintaan& p) {
+Json kirim(const std::string& asal, const Permintaan& p, const Opsi& opsi) {
   const Json gagalKirim = p.muatan ? GAGAL_DENGAN_MUATAN : GAGAL_TANPA_MUATAN;
   try {
-    for (unsigned char c : p.kuki) {
-      // Not a valid header value: the request cannot be sent.
-      if (c != '\t' && karakterKendali(c)) return gagalKirim;
-    }
-
     pastikanCurlSiap();
+    auto url = alamatTujuan(asal, p);
+    if (!url) return gagalKirim;
+
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) return gagalKirim;
 
@@ -282,9 +296,11 @@ Json kirim(const std::string& asal, const Permintaan& p) {
     if (!ok) return gagalKirim;
 
     Pertukaran t;
-    std::string url = asal + kodekanAlamat(p.alamat);
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    t.curl = c;
+    t.opsi = &opsi;
+    const auto& batas = opsi.batas;
+    curl_easy_setopt(c, CURLOPT_URL, url->c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
@@ -298,6 +314,18 @@ Json kirim(const std::string& asal, const Permintaan& p) {
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &terimaIsi);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, &bukaSoket);
+    curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, &t);
+    // A dead exchange ends; a slow one that still moves is waited for.
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(batas.sambung.count()));
+    curl_easy_setopt(c, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl_easy_setopt(c, CURLOPT_TCP_KEEPIDLE, static_cast<long>(batas.keepAliveDiam.count()));
+    curl_easy_setopt(c, CURLOPT_TCP_KEEPINTVL, static_cast<long>(batas.keepAliveJeda.count()));
+    curl_easy_setopt(c, CURLOPT_SOCKOPTFUNCTION, &aturSoket);
+    curl_easy_setopt(c, CURLOPT_SOCKOPTDATA, &t);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &padaKemajuan);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
 
     CURLcode rc = curl_easy_perform(c);
 
@@ -314,8 +342,8 @@ Json kirim(const std::string& asal, const Permintaan& p) {
         return Json{{"status", 401}, {"header", daftarKuki(t.kukiSelesai)}, {"body", nullptr}};
       case 200:
       case 422: {
-        // The reply broke off while its body was read: a partial body must not
-        // pass for the backend's answer, so it is reported like any failed exchange.
+        // The reply broke off (or stalled) while its body was read: a partial body must
+        // not pass for the backend's answer, so it is reported like any failed exchange.
         if (rc != CURLE_OK) return "G";
         Json isi;
         if (auto nilai = uraiJson(t.isi)) {
@@ -331,7 +359,7 @@ Json kirim(const std::string& asal, const Permintaan& p) {
     }
   } catch (const std::exception&) {
     // Out of memory and the like: still answer.
-    return p.muatan ? GAGAL_DENGAN_MUATAN : GAGAL_TANPA_MUATAN;
+    return gagalKirim;
   }
 }
 

@@ -1,29 +1,56 @@
 #pragma once
 // The backend relay: one POST per call, answered as a reply record or a text.
+#include <atomic>
+#include <chrono>
 #include <optional>
 #include <string>
-#include <variant>
+#include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "hasil.h"
+#include "json_terbatas.h"
 
 namespace tendara::api {
 
 struct Permintaan {
   std::string alamat;
-  std::optional<nlohmann::json> muatan;  // absent or null: no body
+  std::optional<Json> muatan;  // absent or null: no body
   std::string kuki;
 };
 
-// Checks the page's arguments: alamat and kuki must be text; alamat must begin
-// with "/" and keep the origin's host. Returns the request or an error text.
-std::variant<Permintaan, std::string> bacaArgumen(const nlohmann::json& args, const std::string& asal);
+// Reads the page's arguments. Only a missing or non-text `alamat` or `kuki` (or arguments
+// that are no object) is an argument error; what they hold is judged by kirim, which answers
+// a refused address or cookie like a failed exchange.
+Hasil<Permintaan> bacaArgumen(const Json& args);
+
+// Limits that tell a dead exchange from a slow one. None bounds the exchange as a whole:
+// a reply that keeps moving, however slowly, is waited for.
+struct BatasWaktu {
+  std::chrono::milliseconds sambung{20'000};  // name lookup, TCP and TLS handshake
+  std::chrono::seconds keepAliveDiam{20};     // idle time before the first keep-alive probe
+  std::chrono::seconds keepAliveJeda{10};     // between probes
+  int keepAliveJumlah = 3;                    // unanswered probes before the peer counts as gone
+  std::chrono::milliseconds macet{120'000};   // no byte moved either way: the exchange is dead
+};
+
+struct Opsi {
+  BatasWaktu batas;
+  const std::atomic<bool>* berhenti = nullptr;  // set: the transfer gives up at once
+};
 
 // Performs the exchange with a fresh client. Never throws; returns the reply
 // record {status, header, body} or one of the texts "G",
 // "API tidak dapat diakses (1)", "API tidak dapat diakses (2)".
-nlohmann::json kirim(const std::string& asal, const Permintaan& p);
+// The address is asal + alamat. It is refused, with the transport-failure text and without
+// contacting anything, when alamat does not begin with "/", holds a control character, the
+// result does not parse or names another scheme, host or port than asal, or it is plain http
+// to a host that is not loopback (the same holds for every redirect hop); a kuki with a
+// control character other than tab is refused the same way.
+Json kirim(const std::string& asal, const Permintaan& p, const Opsi& opsi = {});
 
-// One JSON value of nesting depth at most 128 with only white space around it.
-std::optional<nlohmann::json> uraiJson(const std::string& teks);
+// 127.0.0.0/8, ::1 and localhost, as libcurl's URL parser writes the host.
+bool hostLoopback(std::string_view host);
+
+// One JSON value of nesting depth at most KEDALAMAN_MAKS with only white space around it.
+std::optional<Json> uraiJson(const std::string& teks);
 
 }  // namespace tendara::api

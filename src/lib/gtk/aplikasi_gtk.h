@@ -1,0 +1,51 @@
+#pragma once
+// The running program: the GtkApplication and its single-instance guard, the one window,
+// and the services' state. It is the window and process side the services talk to.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <functional>
+#include <string>
+
+#include "gtk/desktop_gio.h"
+#include "gtk/rahasia_libsecret.h"
+#include "jembatan.h"
+#include "layanan/layanan.h"
+#include "tugas_latar.h"
+
+namespace tendara {
+
+struct Aplikasi final : LayarPenuh, MulaiUlang, SaluranPeristiwa {
+  Aplikasi();
+  ~Aplikasi() override;
+
+  GtkApplication* gtk;
+  GtkWindow* jendela = nullptr;
+  WebKitWebView* tampilan = nullptr;
+  WebKitWebContext* konteksWeb = nullptr;
+  bool penuh = false;
+  bool dimulaiUlang = false;
+  bool otomasi = false;  // waiting for WebKitWebDriver to ask for the view
+  // The bridge's glue script, from the embedded page files.
+  std::string lem;
+  // Set once the content filter that keeps the top frame in the app is in place.
+  bool penyaringAktif = false;
+
+  TugasLatar latar;
+  Jembatan jembatan;
+  StatusLayanan layanan;
+  DesktopGio desktop;
+  BrankasLibsecret brankas;
+
+  bool layarPenuh() const override { return penuh; }
+  Hasil<void> aturLayarPenuh(bool penuh) override;
+  void mulaiUlang() override;
+  void kirimPeristiwa(const std::string& nama, const Json& muatan) override;  // jendela_webkit.cpp
+};
+
+// Runs on the GUI thread from any thread.
+void keGui(std::function<void()> f);
+
+int jalankan(int argc, char** argv);
+
+}  // namespace tendara

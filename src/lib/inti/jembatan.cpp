@@ -1,0 +1,110 @@
+#include "jembatan.h"
+
+#include <iostream>
+#include <memory>
+
+#include "tugas_latar.h"
+
+namespace tendara {
+
+namespace {
+
+Jawaban berhasil(Json nilai) { return {true, std::move(nilai), {}}; }
+Jawaban gagal(std::string pesan) { return {false, nullptr, std::move(pesan)}; }
+
+// The one place where an error becomes the page's rejection text.
+Jawaban dariGalat(const std::string& nama, const Galat& g) {
+  switch (g.kode) {
+    case KodeGalat::Argumen:
+      return gagal("invalid arguments for " + nama + ": " + g.pesan);
+    case KodeGalat::TidakDikenal:
+      return gagal("unknown command: " + nama);
+    case KodeGalat::TidakDiizinkan:
+      return gagal("command " + nama + " not allowed");
+    case KodeGalat::Ditolak:
+    case KodeGalat::Sistem:
+      break;
+  }
+  return gagal(g.pesan);
+}
+
+Jawaban jalankanAman(const Penangan& f, const Json& args, const std::string& nama) {
+  try {
+    auto h = f(args);
+    return h.ok() ? berhasil(std::move(h).nilai()) : dariGalat(nama, h.galat());
+  } catch (const ArgumenSalah& e) {
+    return dariGalat(nama, Galat::argumen(e.what()));
+  } catch (const std::exception& e) {
+    std::cerr << "tendara: command " << nama << " failed: " << e.what() << "\n";
+    return gagal("command " + nama + " failed: " + e.what());
+  }
+}
+
+}  // namespace
+
+Jembatan::Jembatan(TugasLatar& latar, std::function<void(std::function<void()>)> keGui)
+    : latar_(latar), keGui_(std::move(keGui)) {}
+
+void Jembatan::daftar(std::string nama, Penangan penangan, Benang benang) {
+  tabel_[std::move(nama)] = Perintah{true, benang, std::move(penangan)};
+}
+
+void Jembatan::tolak(std::string nama) { tabel_[std::move(nama)] = Perintah{false, Benang::Gui, nullptr}; }
+
+std::vector<std::string> Jembatan::diizinkan() const {
+  std::vector<std::string> hasil;
+  for (const auto& [nama, p] : tabel_) {
+    if (p.diizinkan) hasil.push_back(nama);
+  }
+  return hasil;
+}
+
+const std::atomic<bool>& Jembatan::berhenti() const { return latar_.berhenti(); }
+
+void Jembatan::panggil(const std::string& nama, const Json& args, Balas balas) {
+  auto it = tabel_.find(nama);
+  if (it == tabel_.end()) return balas(dariGalat(nama, {KodeGalat::TidakDikenal, {}}));
+  const Perintah& p = it->second;
+  if (!p.diizinkan) return balas(dariGalat(nama, {KodeGalat::TidakDiizinkan, {}}));
+  static const Json kosong = Json::object();
+  const Json& a = args.is_null() ? kosong : args;
+  if (!a.is_object()) return balas(dariGalat(nama, Galat::argumen("expected an object")));
+  if (p.benang == Benang::Gui) return balas(jalankanAman(p.penangan, a, nama));
+
+  // Copy what the task needs: the table is touched only on the GUI thread.
+  auto b = std::make_shared<Balas>(std::move(balas));
+  bool mulai = latar_.jalankan([f = p.penangan, a, nama, keGui = keGui_, b] {
+    auto jawaban = std::make_shared<Jawaban>(jalankanAman(f, a, nama));
+    keGui([b, jawaban]() { (*b)(std::move(*jawaban)); });
+  });
+  // Once the program is closing nobody waits for an answer; otherwise one is owed.
+  if (!mulai && !latar_.berhenti()) (*b)(gagal("command " + nama + " failed: no thread to run it"));
+}
+
+void Jembatan::panggilTeks(std::string_view teks, Balas balas) {
+  auto pesan = uraiJsonTerbatas(teks, 1 + KEDALAMAN_ARGUMEN);
+  const Json& m = pesan.nilai;
+  if (!pesan.sah || !m.is_object() || !m.contains("cmd") || !m["cmd"].is_string()) {
+    return balas(gagal("malformed bridge message"));
+  }
+  auto nama = m["cmd"].get<std::string>();
+  if (pesan.terlaluDalam) {
+    // The too-deep part was never built; what is left names the command.
+    return balas(dariGalat(nama, Galat::argumen("nested deeper than " + std::to_string(KEDALAMAN_ARGUMEN) + " levels")));
+  }
+  panggil(nama, m.value("args", Json::object()), std::move(balas));
+}
+
+std::string argTeks(const Json& args, const char* nama) {
+  auto it = args.find(nama);
+  if (it == args.end() || !it->is_string()) throw ArgumenSalah(std::string("`") + nama + "` must be text");
+  return it->get<std::string>();
+}
+
+bool argBool(const Json& args, const char* nama) {
+  auto it = args.find(nama);
+  if (it == args.end() || !it->is_boolean()) throw ArgumenSalah(std::string("`") + nama + "` must be a boolean");
+  return it->get<bool>();
+}
+
+}  // namespace tendara

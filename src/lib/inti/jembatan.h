@@ -1,0 +1,76 @@
+#pragma once
+// Command bridge: the table of native commands the page may call.
+// Plain C++: the toolkit side (gtk/jendela_webkit.cpp) only moves JSON text in and out.
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hasil.h"
+#include "json_terbatas.h"
+
+namespace tendara {
+
+class TugasLatar;
+
+// What the page receives: a JSON value, or an error text that rejects its promise.
+struct Jawaban {
+  bool ok = true;
+  Json nilai;
+  std::string galat;
+};
+
+using Balas = std::function<void(Jawaban)>;
+using Penangan = std::function<Hasil<Json>(const Json& args)>;
+
+// Where a command runs: on the GUI thread, answering at once, or on a background task whose
+// answer comes back to the GUI thread.
+enum class Benang { Gui, Latar };
+
+// Arguments nest at most this deep, the argument object itself being level 1.
+inline constexpr std::size_t KEDALAMAN_ARGUMEN = KEDALAMAN_MAKS;
+
+class Jembatan {
+ public:
+  // `keGui` schedules a function on the GUI thread (g_idle_add in the program, a queue in tests).
+  Jembatan(TugasLatar& latar, std::function<void(std::function<void()>)> keGui);
+
+  void daftar(std::string nama, Penangan penangan, Benang benang = Benang::Gui);
+  // A known operation window `main` holds no grant for: refused as "not allowed", never run.
+  void tolak(std::string nama);
+
+  // The commands the page may call, sorted.
+  std::vector<std::string> diizinkan() const;
+  const std::atomic<bool>& berhenti() const;
+
+  // Every call is answered exactly once through `balas`, on the GUI thread
+  // (GUI-thread commands answer before this returns).
+  void panggil(const std::string& nama, const Json& args, Balas balas);
+
+  // Decodes the page's JSON text {"id": ..., "cmd": ..., "args": {...}} and calls. The whole
+  // message may nest one level more than KEDALAMAN_ARGUMEN (its own object); a deeper one is
+  // refused before anything is built from it.
+  void panggilTeks(std::string_view teks, Balas balas);
+
+ private:
+  struct Perintah {
+    bool diizinkan = true;
+    Benang benang = Benang::Gui;
+    Penangan penangan;
+  };
+  TugasLatar& latar_;
+  std::function<void(std::function<void()>)> keGui_;
+  std::map<std::string, Perintah, std::less<>> tabel_;
+};
+
+// Argument helpers for handlers: they throw ArgumenSalah, which the bridge turns into the
+// argument error; handlers that return a Galat with KodeGalat::Argumen get the same text.
+struct ArgumenSalah : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+std::string argTeks(const Json& args, const char* nama);
+bool argBool(const Json& args, const char* nama);
+
+}  // namespace tendara

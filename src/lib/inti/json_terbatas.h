@@ -1,0 +1,29 @@
+#pragma once
+// JSON with bounded nesting. Copying, comparing and writing a JSON value recurse once per
+// level, so a value nested a few hundred thousand deep would overflow the stack: every JSON
+// text from outside (bridge messages, backend replies) is read through here.
+#include <cstddef>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace tendara {
+
+using Json = nlohmann::json;
+
+// The deepest nesting accepted anywhere. The outermost value counts as level 1, so "[]" is
+// level 1, "[[]]" level 2 and "[[1]]" too (scalars add no level).
+inline constexpr std::size_t KEDALAMAN_MAKS = 128;
+
+struct JsonTerbatas {
+  bool sah = false;           // one complete JSON value, with only white space around it
+  bool terlaluDalam = false;  // it nested deeper than the bound
+  // When sah: the value; when also terlaluDalam, with its too-deep parts left out.
+  Json nilai;
+};
+
+// Parses without ever building anything deeper than `batas` levels; the parse itself keeps
+// its own stack, so no depth is too much for it.
+JsonTerbatas uraiJsonTerbatas(std::string_view teks, std::size_t batas = KEDALAMAN_MAKS);
+
+}  // namespace tendara

@@ -1,0 +1,30 @@
+#include "layanan/layanan.h"
+
+#include "api/perintah_api.h"
+
+namespace tendara {
+
+StatusLayanan::StatusLayanan(Konfigurasi k, std::filesystem::path dataLokal, std::filesystem::path data)
+    : konfigurasi(std::move(k)),
+      berkas(dataLokal, data),
+      toko(data),
+      tautan({std::string(konfigurasi::SKEMA_TAUTAN)}) {}
+
+void daftarkanSemua(Jembatan& j, StatusLayanan& s, Antarmuka& a) {
+  // 1 single-instance guard: claimed at start-up, before anything is registered.
+  daftarkanJendela(j, a.layarPenuh, s.konfigurasi);  // the window shell's own operations
+  // 2 update service: registered with the settings screen's update flow.
+  daftarkanProses(j, a.mulaiUlang);  // 3
+  s.berkas.daftarkan(j);             // 4
+  daftarkanOs(j);                    // 5
+  daftarkanToko(j, s.toko);          // 6
+  daftarkanPembuka(j, a.desktop);    // 7
+  daftarkanRahasia(j, a.brankas);    // the remembered password, in the desktop keyring
+  // 8 printer-port service `sambira`: registered with the receipt printing.
+  daftarkanNotifikasi(j, a.desktop);  // 9
+  s.tautan.daftarkan(j);              // 10
+  // 11 dialog service: registered with the report download.
+  daftarkanPerintahApi(j, s.konfigurasi.asalBackend);
+}
+
+}  // namespace tendara

@@ -1,0 +1,38 @@
+#pragma once
+// The shell's services: their state, and the registration of every bridge command.
+#include <filesystem>
+
+#include "jembatan.h"
+#include "konfigurasi.h"
+#include "layanan/antarmuka.h"
+#include "layanan/berkas.h"
+#include "layanan/tautan_dalam.h"
+#include "layanan/toko.h"
+
+namespace tendara {
+
+// The services' own state, owned by the running program.
+struct StatusLayanan {
+  StatusLayanan(Konfigurasi k, std::filesystem::path dataLokal, std::filesystem::path data);
+
+  Konfigurasi konfigurasi;
+  LayananBerkas berkas;
+  DaftarToko toko;
+  TautanDalam tautan;
+};
+
+// Registers every command the program offers: the services in the fixed order of the
+// service table, then the program's own `api`. The program and the command-list test both
+// call this.
+void daftarkanSemua(Jembatan& j, StatusLayanan& status, Antarmuka& antarmuka);
+
+// One per service, each in its own file under layanan/.
+void daftarkanJendela(Jembatan& j, LayarPenuh& layar, const Konfigurasi& k);  // window and app.*
+void daftarkanProses(Jembatan& j, MulaiUlang& proses);
+void daftarkanOs(Jembatan& j);
+void daftarkanToko(Jembatan& j, DaftarToko& toko);
+void daftarkanPembuka(Jembatan& j, Desktop& desktop);
+void daftarkanRahasia(Jembatan& j, Brankas& brankas);
+void daftarkanNotifikasi(Jembatan& j, Desktop& desktop);
+
+}  // namespace tendara

@@ -1,0 +1,2 @@
+// Must not compile: the core reaches no GTK header.
+#include <gtk/gtk.h>

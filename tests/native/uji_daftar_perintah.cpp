@@ -1,0 +1,111 @@
+// The registered command table is the contract's list: the program's own registration,
+// with fakes for the window and desktop, against the header generated from
+// contract/src/perintah.ts. A command added or removed on either side fails here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "daftar_perintah.h"
+#include "direktori_sementara.h"
+#include "jembatan.h"
+#include "layanan/layanan.h"
+#include "tugas_latar.h"
+
+using namespace tendara;
+
+namespace {
+
+struct LayarPalsu : LayarPenuh {
+  bool penuh = false;
+  bool layarPenuh() const override { return penuh; }
+  Hasil<void> aturLayarPenuh(bool p) override {
+    penuh = p;
+    return {};
+  }
+};
+struct ProsesPalsu : MulaiUlang {
+  int kali = 0;
+  void mulaiUlang() override { ++kali; }
+};
+struct DesktopPalsu : Desktop {
+  std::vector<std::string> dibuka;
+  Hasil<void> bukaAlamat(const std::string& a) override {
+    dibuka.push_back(a);
+    return {};
+  }
+  void kirimPemberitahuan(const std::string&, const std::optional<std::string>&) override {}
+};
+struct BrankasPalsu : Brankas {
+  Hasil<void> simpan(const std::string&, const std::string&) override { return {}; }
+  Hasil<std::optional<std::string>> ambil(const std::string&) override { return std::optional<std::string>(); }
+  Hasil<void> hapus(const std::string&) override { return {}; }
+};
+
+struct DaftarPerintah : ::testing::Test {
+  DirektoriSementara tmp;
+  TugasLatar latar;
+  Jembatan jembatan{latar, [](std::function<void()> f) { f(); }};
+  StatusLayanan status{Konfigurasi::dariBangunan(), tmp.jalur() / "lokal", tmp.jalur() / "data"};
+  LayarPalsu layar;
+  ProsesPalsu proses;
+  DesktopPalsu desktop;
+  BrankasPalsu brankas;
+  Antarmuka antarmuka{layar, proses, desktop, brankas};
+
+  void SetUp() override { daftarkanSemua(jembatan, status, antarmuka); }
+
+  Jawaban panggil(const std::string& nama, const Json& args = Json::object()) {
+    std::optional<Jawaban> hasil;
+    jembatan.panggil(nama, args, [&](Jawaban j) { hasil = std::move(j); });
+    return hasil.value_or(Jawaban{false, nullptr, "no answer"});
+  }
+};
+
+TEST_F(DaftarPerintah, TabelTerdaftarSamaDenganKontrak) {
+  std::vector<std::string> dibangun(daftar_perintah::BIASA.begin(), daftar_perintah::BIASA.end());
+#ifdef TENDARA_OTOMASI
+  dibangun.insert(dibangun.end(), daftar_perintah::OTOMASI.begin(), daftar_perintah::OTOMASI.end());
+#endif
+  std::sort(dibangun.begin(), dibangun.end());
+  EXPECT_EQ(jembatan.diizinkan(), dibangun);
+}
+
+TEST_F(DaftarPerintah, OperasiYangDikenalTetapiTertolak) {
+  for (const char* nama : {"window.create", "window.close", "window.set_title", "window.set_size", "window.hide",
+                           "fs.remove", "fs.read_file"}) {
+    auto j = panggil(nama, Json{{"label", "kedua"}, {"path", "/etc/passwd"}});
+    EXPECT_FALSE(j.ok) << nama;
+    EXPECT_EQ(j.galat, std::string("command ") + nama + " not allowed");
+  }
+  // Listed in the contract but not built: unknown, like any name the shell does not have.
+  for (const char* nama : {"kirim", "daftar_perangkat", "dialog.save", "updater.check"}) {
+    EXPECT_EQ(panggil(nama).galat, std::string("unknown command: ") + nama);
+  }
+#ifndef TENDARA_OTOMASI
+  EXPECT_EQ(panggil("app.tanda", Json{{"nama", "first-paint"}}).galat, "unknown command: app.tanda");
+#endif
+}
+
+// The services reach the window and the desktop only through their interfaces.
+TEST_F(DaftarPerintah, LayananMemakaiAntarmukanya) {
+  EXPECT_EQ(panggil("window.is_fullscreen").nilai, false);
+  EXPECT_TRUE(panggil("window.set_fullscreen", Json{{"fullscreen", true}}).ok);
+  EXPECT_TRUE(layar.penuh);
+  EXPECT_EQ(panggil("window.is_fullscreen").nilai, true);
+  EXPECT_FALSE(panggil("window.set_fullscreen", Json{{"fullscreen", "ya"}}).ok);
+
+  EXPECT_TRUE(panggil("app.restart").ok);
+  EXPECT_EQ(proses.kali, 1);
+
+  EXPECT_TRUE(panggil("opener.open_url", Json{{"url", "HTTPS://vormel.example/"}}).ok);
+  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "/relatif", ""}) {
+    auto j = panggil("opener.open_url", Json{{"url", url}});
+    EXPECT_EQ(j.galat, "only http, https, mailto and tel addresses are opened") << url;
+  }
+  EXPECT_EQ(desktop.dibuka, std::vector<std::string>{"HTTPS://vormel.example/"});
+  EXPECT_EQ(panggil("app.version").nilai, "0.6.1");
+}
+
+}  // namespace
