@@ -99,7 +99,6 @@ describe("the shell", () => {
       ["window.create", { label: "kedua" }, /not allowed/],
       ["api", { alamat: "/x" }, /kuki/],
       ["api", { alamat: 5, kuki: "" }, /alamat/],
-      ["api", { alamat: "//contoh.invalid/x", kuki: "" }, /alamat/],
       ["fs.write_file", { path: "/tmp/tendara-kabur.txt", data: [65] }, /.+/],
       ["opener.open_url", { url: "file:///etc/passwd" }, /only http/],
     ];
@@ -109,6 +108,12 @@ describe("the shell", () => {
       assert.match(j.error ?? "", pesan);
     }
     assert.equal(server.permintaan.filter((p) => p.jalur === "/x").length, 0);
+
+    // A path that looks like a network path is still a path on the configured backend.
+    const jalan = await app.panggil("api", { alamat: "//contoh.invalid/x", kuki: "" });
+    assert.equal(jalan.ok, true);
+    assert.equal(jalan.value, "G");
+    assert.equal(server.permintaan.at(-1)?.jalur, "//contoh.invalid/x");
   });
 
   it("keeps native code out of reach of frames and of pages outside the app", async () => {

@@ -54,6 +54,22 @@ describe("onboarding", () => {
     await isiPin(app, "135790");
 
     await tungguJalur(app, "/pemilihan-tempat-usaha");
+    // "Kembali" signs the account out, and its login cookies leave the settings file with it.
+    await tunggu(async () => Boolean(app.pengaturan()._koak && app.pengaturan()._kots), 10000, "the login cookies in tendara.json");
+    await klikTeks(app, "Kembali");
+    await tungguJalur(app, "/masuk");
+    await tunggu(
+      async () => {
+        const isi = readFileSync(join(app.direktoriData, "tendara.json"), "utf8");
+        return !isi.includes("_koak") && !isi.includes("_kots") && !("Ni" in JSON.parse(isi));
+      },
+      10000,
+      "tendara.json without the login cookies",
+    );
+    // Back in with the remembered name and password.
+    await tunggu(() => app.eksekusi<boolean>("return document.querySelector('input[type=password]').value !== ''"), 10000, "the remembered password");
+    await klikTeks(app, "Masuk");
+    await tungguJalur(app, "/pemilihan-tempat-usaha");
     await klikTeks(app, "Buat dari Templat");
     await tunggu(() => app.eksekusi<boolean>("return !!document.querySelector('[data-tur=daftar-pilihan-list] button')"), 20000, "the new location");
     await klikSampaiPindah(app, "[data-tur=daftar-pilihan-list] button", "/pemilihan-pengguna");

@@ -1,4 +1,4 @@
-// Journey 4 of issue 5: a new location is made in the editor, with the region chain down to a
+// A new location is made in the editor, with the region chain down to a
 // village and an image, and then appears in the location list.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
@@ -37,7 +37,7 @@ async function masukDanBuatAdmin(asal: string): Promise<Masuk> {
   return { ni: akun.ni, kuki };
 }
 
-describe("journey 4: a new location from the editor", () => {
+describe("a new location from the editor", () => {
   let backend: Backend;
   let app: Aplikasi;
   let masuk: Masuk;

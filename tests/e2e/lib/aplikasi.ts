@@ -1,7 +1,7 @@
 // Harness: the real program under its own D-Bus session and data directories,
 // driven through WebKitWebDriver. One instance per journey.
 import { spawn, type ChildProcess } from "node:child_process";
-import { mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync, existsSync } from "node:fs";
+import { mkdtempSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync, existsSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -56,6 +56,20 @@ async function mulaiKeyring(env: NodeJS.ProcessEnv): Promise<ChildProcess> {
     throw e;
   }
   return anak;
+}
+
+/** Name, state and parent of a process from /proc/PID/stat; undefined once it is gone. */
+export function bacaStat(pid: number): { nama: string; keadaan: string; ppid: number } | undefined {
+  let teks: string;
+  try {
+    teks = readFileSync(`/proc/${pid}/stat`, "utf8");
+  } catch {
+    return undefined;
+  }
+  // "PID (NAME) STATE PPID ...": the name may hold spaces and parentheses, so split at the last ")".
+  const akhirNama = teks.lastIndexOf(")");
+  const [keadaan, ppid] = teks.slice(akhirNama + 2).split(" ");
+  return { nama: teks.slice(teks.indexOf("(") + 1, akhirNama), keadaan, ppid: Number(ppid) };
 }
 
 export interface Jawaban {
@@ -154,6 +168,26 @@ export class Aplikasi {
        document.dispatchEvent(new CustomEvent("tendara:panggil", { detail: JSON.stringify({ id, cmd, args }) }));`,
       [cmd, args],
     );
+  }
+
+  /** Sends a native command through the DOM protocol and returns at once, without its answer. */
+  async panggilTanpaTunggu(cmd: string, args: unknown = {}): Promise<void> {
+    await this.eksekusi(
+      `const [cmd, args] = arguments;
+       document.dispatchEvent(new CustomEvent("tendara:panggil", { detail: JSON.stringify({ id: "e2e-lepas-" + Math.random(), cmd, args }) }));`,
+      [cmd, args],
+    );
+  }
+
+  /** The program's process id: WebKitWebDriver starts it as its child. */
+  pidProgram(): number {
+    const induk = this.driver.anak.pid;
+    for (const nama of readdirSync("/proc")) {
+      if (!/^\d+$/.test(nama)) continue;
+      const stat = bacaStat(Number(nama));
+      if (stat?.ppid === induk && stat.nama === "tendara") return Number(nama);
+    }
+    throw new Error("the program is not running under WebKitWebDriver");
   }
 
   /** Starts recording the shell's events in the page; read them with peristiwa(). */

@@ -1,5 +1,6 @@
 // A local HTTP server standing in for the backend: scripted answers, recorded requests.
 import { createServer, type IncomingHttpHeaders, type Server } from "node:http";
+import { createServer as createNetServer, type Server as NetServer, type Socket } from "node:net";
 
 export interface PermintaanTercatat {
   metode: string;
@@ -50,6 +51,36 @@ export class ServerPalsu {
 
   berhenti(): Promise<void> {
     this.server.closeAllConnections();
+    return new Promise((r) => this.server.close(() => r()));
+  }
+}
+
+/** A backend that accepts connections, reads the requests and never answers. */
+export class ServerDiam {
+  /** Connections that have sent at least part of a request. */
+  diterima = 0;
+  private readonly soket = new Set<Socket>();
+  private constructor(
+    private readonly server: NetServer,
+    readonly asal: string,
+  ) {}
+
+  static async mulai(): Promise<ServerDiam> {
+    let diri: ServerDiam;
+    const server = createNetServer((s) => {
+      diri.soket.add(s);
+      s.once("data", () => diri.diterima++);
+      s.on("close", () => diri.soket.delete(s));
+      s.on("error", () => undefined);
+    });
+    await new Promise<void>((r) => server.listen(0, "127.0.0.1", r));
+    const a = server.address();
+    diri = new ServerDiam(server, `http://127.0.0.1:${typeof a === "object" && a ? a.port : 0}`);
+    return diri;
+  }
+
+  berhenti(): Promise<void> {
+    for (const s of this.soket) s.destroy();
     return new Promise((r) => this.server.close(() => r()));
   }
 }
