@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds what the benchmarks need and runs all four, then prints a small table.
-# Figures only: nothing here judges them.
+# Figures only: nothing here judges them. The first-paint mark (app.tanda) exists only in
+# automation builds, so start-up and idle memory run that build; size is the release build's.
 #   bash bench/jalankan.sh            all four
 #   BENCH_LEWATI_BANGUN=1 ...         reuse the builds of a previous run
 set -euo pipefail
@@ -34,6 +35,9 @@ requestAnimationFrame(() => requestAnimationFrame(() => {
 }));
 </script></body></html>
 EOF
+    # The program refuses to start without the bridge's glue among the page files.
+    node --import tsx -e 'import("./page/scripts/lem-jembatan.ts").then((m) => process.stdout.write(m.teksLemJembatan()))' \
+      >"$DIST/lem-jembatan.js"
     echo "stand-in" >"$KERJA/halaman.txt"
   else
     echo "page/ (vite build)" >"$KERJA/halaman.txt"
@@ -81,11 +85,11 @@ ukur() { { "$@" 2>&1 || echo "(this benchmark failed: exit $?)"; } | saring; }
 catat "(d) size"
 ukur bash bench/ukuran.sh "$RILIS/tendara" "$DIST"
 catat "(a) start-up"
-ukur nice node --import tsx bench/mulai.ts "$RILIS/tendara" "$DIST" "$KERJA/tunggu-judul" "${BENCH_ULANG:-10}"
+ukur nice node --import tsx bench/mulai.ts "$OTOMASI/tendara" "$DIST" "$KERJA/tunggu-judul" "${BENCH_ULANG:-10}"
 catat "(b) bridge round trip"
-ukur nice node --import tsx bench/jembatan.ts "$OTOMASI/tendara" 5000 "$KERJA/jembatan-dasar"
+ukur nice node --import tsx bench/jembatan.ts "$OTOMASI/tendara" 5000 "$KERJA/jembatan-dasar" "$DIST/lem-jembatan.js"
 catat "(c) idle memory"
-ukur nice node --import tsx bench/memori.ts "$RILIS/tendara" "$DIST" "$KERJA/tunggu-judul" 3
+ukur nice node --import tsx bench/memori.ts "$OTOMASI/tendara" "$DIST" "$KERJA/tunggu-judul" 3
 
 catat "summary (page: $(cat "$KERJA/halaman.txt" 2>/dev/null || echo unknown); load average now: $(cut -d' ' -f1-3 /proc/loadavg))"
 node -e '

@@ -1,24 +1,10 @@
 // Floor for the bridge figure: the same WebKitGTK path as the program (reply-capable handler in an
 // isolated world, the program's glue script, DOM events in the page world) with a handler that
 // answers a constant at once. What the program adds on top of this is its own cost.
+// Usage: jembatan-dasar GLUE_JS (the page build's lem-jembatan.js, as the program embeds it)
 // Prints one line: "dasar N mean_ms calls_per_s parallel_calls_per_s".
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
-
-static const char* LEM =
-    "(() => {\n"
-    "  const penangan = window.webkit.messageHandlers.dasar;\n"
-    "  const jawab = (detail) => document.dispatchEvent(new CustomEvent('tendara:jawab', { detail }));\n"
-    "  document.addEventListener('tendara:panggil', (e) => {\n"
-    "    if (typeof e.detail !== 'string') return;\n"
-    "    let id;\n"
-    "    try { id = JSON.parse(e.detail).id; } catch (_) { return; }\n"
-    "    const idTeks = JSON.stringify(id === undefined ? null : id);\n"
-    "    penangan.postMessage(e.detail).then(\n"
-    "      (nilai) => jawab('{\"id\":' + idTeks + ',\"ok\":true,\"value\":' + nilai + '}'),\n"
-    "      (galat) => jawab(JSON.stringify({ id, ok: false, error: String((galat && galat.message) || galat) })));\n"
-    "  });\n"
-    "})();\n";
 
 static const char* HALAMAN =
     "<!doctype html><html><body><script>\n"
@@ -60,11 +46,17 @@ static gboolean padaPesan(WebKitUserContentManager* m, JSCValue* nilai, WebKitSc
 
 int main(int argc, char** argv) {
   gtk_init(&argc, &argv);
+  gchar* lemTeks = NULL;
+  if (argc != 2 || !g_file_get_contents(argv[1], &lemTeks, NULL, NULL)) {
+    fprintf(stderr, "usage: jembatan-dasar GLUE_JS\n");
+    return 2;
+  }
+  // The glue names its handler and world "tendara", as in the program.
   WebKitUserContentManager* ucm = webkit_user_content_manager_new();
-  g_signal_connect(ucm, "script-message-with-reply-received::dasar", G_CALLBACK(padaPesan), NULL);
-  webkit_user_content_manager_register_script_message_handler_with_reply(ucm, "dasar", "dasar");
-  WebKitUserScript* lem = webkit_user_script_new_for_world(LEM, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                           WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, "dasar",
+  g_signal_connect(ucm, "script-message-with-reply-received::tendara", G_CALLBACK(padaPesan), NULL);
+  webkit_user_content_manager_register_script_message_handler_with_reply(ucm, "tendara", "tendara");
+  WebKitUserScript* lem = webkit_user_script_new_for_world(lemTeks, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                           WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, "tendara",
                                                            NULL, NULL);
   webkit_user_content_manager_add_script(ucm, lem);
   GtkWidget* w = gtk_window_new(GTK_WINDOW_TOPLEVEL);

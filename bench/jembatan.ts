@@ -1,14 +1,14 @@
 // (b) Bridge round trip of a command that does nothing ("app.version"), timed inside the page
 // with performance.now() over the page-world DOM protocol, the path the page's own calls take.
 // WebDriver only starts the loop and collects the numbers; it is not inside the timed path.
-// With FLOOR_BINARY (bench/jembatan-dasar.c built) the same loop also runs against a bare
-// WebKitGTK handler that answers at once, under the same load, for comparison.
-// Usage: node --import tsx bench/jembatan.ts AUTOMATION_BINARY [CALLS] [FLOOR_BINARY]
+// With FLOOR_BINARY (bench/jembatan-dasar.c built) and the page's glue script the same loop
+// also runs against a bare WebKitGTK handler that answers at once, under the same load.
+// Usage: node --import tsx bench/jembatan.ts AUTOMATION_BINARY [CALLS] [FLOOR_BINARY GLUE_JS]
 import { catatHasil, jalankan, persentil } from "./lib.ts";
 
-const [biner, nTeks, dasar] = process.argv.slice(2);
-if (!biner) {
-  console.error("usage: jembatan.ts AUTOMATION_BINARY [CALLS]");
+const [biner, nTeks, dasar, lem] = process.argv.slice(2);
+if (!biner || (dasar && !lem)) {
+  console.error("usage: jembatan.ts AUTOMATION_BINARY [CALLS] [FLOOR_BINARY GLUE_JS]");
   process.exit(2);
 }
 const N = Number(nTeks ?? 5000);
@@ -125,7 +125,7 @@ function ringkas(h: HasilHalaman, judul: string) {
 
 async function lantai(): Promise<string> {
   if (!dasar) return "";
-  const j = jalankan(dasar, []);
+  const j = jalankan(dasar, [lem]);
   try {
     await j.tunggu(/^dasar /, 300000);
     const [, n, rerata, perDetik, paralel] = j.keluaran().match(/^dasar (\d+) ([\d.]+) (\d+) (\d+)$/m)!;

@@ -31,10 +31,17 @@ export interface Jalan {
 }
 
 /** Starts PROG under its own dbus-run-session, in its own process group, with fresh XDG dirs. */
-export function jalankan(prog: string, argumen: string[], envTambahan: Record<string, string> = {}): Jalan {
+/** `pengaturan`: keys to put into the program's tendara.json before it starts. */
+export function jalankan(prog: string, argumen: string[], envTambahan: Record<string, string> = {}, pengaturan?: Record<string, string>): Jalan {
   if (!process.env.DISPLAY) throw new Error("DISPLAY is not set");
   const akar = mkdtempSync(join(tmpdir(), "tendara-bench-"));
   for (const d of ["home", "data", "config", "cache", "runtime"]) mkdirSync(join(akar, d), { mode: 0o700 });
+  if (pengaturan) {
+    const dir = join(akar, "data", "com.vormel.tendara");
+    mkdirSync(dir, { mode: 0o700 });
+    const isi = Object.fromEntries(Object.entries(pengaturan).map(([k, v]) => [k, { value: v }]));
+    writeFileSync(join(dir, "tendara.json"), JSON.stringify(isi), { mode: 0o600 });
+  }
   const env: NodeJS.ProcessEnv = {
     PATH: process.env.PATH,
     DISPLAY: process.env.DISPLAY,
@@ -180,6 +187,17 @@ export function pohon(pid: number): { pid: number; nama: string }[] {
 }
 
 /** PSS in KiB from smaps_rollup. */
+/** CPU time (user + system) a process has used so far, in clock ticks. */
+export function waktuCpu(pid: number): number {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+    const f = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+    return Number(f[11]) + Number(f[12]);
+  } catch {
+    return 0;
+  }
+}
+
 export function pssKiB(pid: number): number {
   const m = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8").match(/^Pss:\s+(\d+) kB/m);
   return m ? Number(m[1]) : 0;

@@ -1,5 +1,6 @@
 // (a) Start-up: exec to the page's first paint, the program next to MiniBrowser on the same page.
-// Usage: node --import tsx bench/mulai.ts BINARY PAGE_DIST TITLE_WATCHER [RUNS]
+// Usage: node --import tsx bench/mulai.ts AUTOMATION_BINARY PAGE_DIST TITLE_WATCHER [RUNS]
+// (an automation build: only those answer the first-paint mark)
 import { rmSync } from "node:fs";
 import {
   ARGUMEN_MINIBROWSER,
@@ -17,7 +18,7 @@ import {
 
 const [biner, dist, pemantau, ulangTeks] = process.argv.slice(2);
 if (!biner || !dist || !pemantau) {
-  console.error("usage: mulai.ts BINARY PAGE_DIST TITLE_WATCHER [RUNS]");
+  console.error("usage: mulai.ts AUTOMATION_BINARY PAGE_DIST TITLE_WATCHER [RUNS]");
   process.exit(2);
 }
 const ULANG = Number(ulangTeks ?? 10);
@@ -46,7 +47,7 @@ async function satuMiniBrowser(alamat: string): Promise<number> {
 }
 
 async function utama() {
-  // From disk as built (the pair), and the same screen served over loopback with the
+  // From disk as built (the pair the start-up goal names), and the same screen served over loopback with the
   // bridge answered (bench/penjawab.js), since from disk the page's router matches no route.
   const polos = salinanMiniBrowser(dist);
   const dijawab = salinanMiniBrowser(dist, { penjawab: true });
