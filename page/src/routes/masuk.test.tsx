@@ -183,6 +183,17 @@ describe("sign-in screen", () => {
     expect(jembatan.panggilanDari("opener.open_url")).toEqual([{ url: alamatMasukWeb("https://masuk.example", "tendara.example") }]);
   });
 
+  it("opens the password reset on the website, not on the web sign-in host", async () => {
+    pasangKeyring();
+    jembatan.atur("opener.open_url", () => null);
+    await tampil();
+    fireEvent.click(screen.getByText("Lupa kata sandi?"));
+    await selesaikan();
+    // The deployment values are asked once per page, so these are the fake's own.
+    expect(KONFIGURASI_PALSU.situsWeb).not.toBe(KONFIGURASI_PALSU.hostMasukWeb);
+    expect(jembatan.panggilanDari("opener.open_url")).toEqual([{ url: "http://backend.test/situs/atur-ulang-kata-sandi" }]);
+  });
+
   it("signs in with the key of a deep link and ignores other links", async () => {
     const keyring = pasangKeyring();
     jembatan.api = masukBerhasil;
