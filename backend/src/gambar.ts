@@ -33,10 +33,15 @@ export function simpanGambar(k: Konteks, gambar: Gambar): string | null {
   if (!png) throw new Tolak("Gambar tidak valid, harus berupa PNG");
   if (png.width > SISI_MAKS || png.height > SISI_MAKS) throw new Tolak(`Gambar terlalu besar (maksimal ${SISI_MAKS} piksel)`);
   // Re-encoding drops any ancillary chunks the upload carried.
-  const bersih = PNG.sync.write(png);
-  const nama = crypto.randomBytes(16).toString("hex");
-  k.db.prepare("INSERT INTO media (nama, ni_akun, png, lebar, tinggi) VALUES (?, ?, ?, ?, ?)").run(nama, k.niAkun, bersih, png.width, png.height);
+  const nama = simpanPng(k.db, k.niAkun, PNG.sync.write(png), png.width, png.height);
   return JSON.stringify({ sumber: nama, deskripsi });
+}
+
+/** Stores an encoded PNG for an account under a fresh name, the one the media host serves it by. */
+export function simpanPng(db: Db, niAkun: string, bita: Buffer, lebar: number, tinggi: number): string {
+  const nama = crypto.randomBytes(16).toString("hex");
+  db.prepare("INSERT INTO media (nama, ni_akun, png, lebar, tinggi) VALUES (?, ?, ?, ?, ?)").run(nama, niAkun, bita, lebar, tinggi);
+  return nama;
 }
 
 export function bacaGambar(teks: string | null): Gambar {

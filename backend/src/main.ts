@@ -1,8 +1,9 @@
-// Command line: npm start -w backend -- --port 8547 --db PATH --mode demo|kosong [--pembaruan DIR]
+// Command line: npm start -w backend -- --port 8547 --db PATH --mode demo|kosong [--pembaruan DIR] [--produk-bench N]
 
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
+import { BATAS_PRODUK_BENCH } from "./seed/produk-bench";
 import { mulaiServer } from "./server";
 
 const akarBackend = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
@@ -13,6 +14,7 @@ const { values } = parseArgs({
     db: { type: "string", default: path.join(akarBackend, "data", "tendara.db") },
     mode: { type: "string", default: "demo" },
     pembaruan: { type: "string" },
+    "produk-bench": { type: "string", default: "0" },
   },
   strict: true,
 });
@@ -26,11 +28,21 @@ if (values.mode !== "demo" && values.mode !== "kosong") {
   console.error("tendara-backend: --mode harus demo atau kosong");
   process.exit(2);
 }
+const produkBench = Number(values["produk-bench"]);
+if (!/^[0-9]+$/.test(values["produk-bench"]!) || produkBench > BATAS_PRODUK_BENCH) {
+  console.error(`tendara-backend: --produk-bench harus bilangan 0..${BATAS_PRODUK_BENCH}`);
+  process.exit(2);
+}
+if (produkBench > 0 && values.mode !== "demo") {
+  console.error("tendara-backend: --produk-bench hanya untuk --mode demo");
+  process.exit(2);
+}
 
 const server = await mulaiServer({
   port,
   db: values.db!,
   mode: values.mode,
+  produkBench,
   pembaruan: values.pembaruan ?? process.env.TENDARA_DIR_PEMBARUAN ?? null,
 });
 process.stdout.write(`tendara-backend listening on ${server.url}\n`);

@@ -22,6 +22,8 @@ export interface OpsiServer {
   port?: number;
   db: string;
   mode?: ModeData;
+  /** Extra "Produk 00001"… in the demo location, for measuring a large showcase (demo mode, first start only). */
+  produkBench?: number;
   pembaruan?: string | null;
   /** Clock in epoch milliseconds; tests move it. */
   jam?: () => number;
@@ -160,7 +162,10 @@ export async function mulaiServer(opsi: OpsiServer): Promise<ServerBerjalan> {
   if (opsi.pembaruan !== undefined) setelan.dirPembaruan = opsi.pembaruan;
   const jam = opsi.jam ?? (() => Date.now());
   const db = bukaDb(opsi.db);
-  await siapkanData(db, opsi.mode ?? "demo", jam());
+  const produkBench = opsi.produkBench ?? 0;
+  if (produkBench > 0 && opsi.mode === "kosong") throw new Error("produkBench needs the demo mode");
+  const diisi = await siapkanData(db, opsi.mode ?? "demo", jam(), produkBench);
+  if (!diisi && produkBench > 0) console.error("tendara-backend: --produk-bench diabaikan, basis data sudah terisi");
 
   const server = http.createServer(async (req, res) => {
     const cors = kepalaCors(req, setelan);

@@ -20,11 +20,11 @@ export interface Uji {
   close(): Promise<void>;
 }
 
-export async function mulaiUji(mode: ModeData = "demo", setelan: Partial<Setelan> = {}, pembaruan: string | null = null): Promise<Uji> {
+export async function mulaiUji(mode: ModeData = "demo", setelan: Partial<Setelan> = {}, pembaruan: string | null = null, produkBench = 0): Promise<Uji> {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "tendara-uji-"));
   const berkasDb = path.join(dir, "uji.db");
   const jam = { ms: SIANG };
-  const s = await mulaiServer({ port: 0, db: berkasDb, mode, jam: () => jam.ms, setelan, pembaruan });
+  const s = await mulaiServer({ port: 0, db: berkasDb, mode, jam: () => jam.ms, setelan, pembaruan, produkBench });
   return {
     url: s.url, jam, berkasDb,
     close: async () => {

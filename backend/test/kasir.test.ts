@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { strFromU8, unzipSync } from "fflate";
+import { bukaDb } from "../src/db";
 import { bukaToko, mulaiUji, SIANG, transaksi, type Toko, type Uji } from "./bantu";
 
 const JUAL = "/tendara/utama/unggah-transaksi-produk";
@@ -272,5 +273,145 @@ describe("daily numbers, summary, history and reports", () => {
     assert.match(r.body, /^<!doctype html>/);
     assert.ok(r.body.includes("Kopi Senja"));
     assert.equal((await t.klien.panggil("/modul/superset/unduh-dasbor", { ni: "akun-lain", dasbor: "TendaraAdmin" })).status, 422);
+  });
+});
+
+describe("sales on the demo catalogue: totals, change, receipt, daily number and the stock afterwards", () => {
+  let uji: Uji;
+  let t: Toko;
+  let paket: string;
+  before(async () => { uji = await mulaiUji(); t = await bukaToko(uji); paket = await produkBaru(t, "Paket Hemat", 12345); });
+  after(() => uji.close());
+
+  type Baris = { ni: string; varian?: string[]; jumlah: number };
+  const kasus: {
+    nama: string; baris: (t: Toko) => Baris[]; diskon?: number; satuanDiskon?: string; diterima: number;
+    total: number; kembalian: number;
+    /** Expected fall per product or raw material name, in its own stock unit; everything else stays. */
+    turun: Record<string, number>;
+  }[] = [
+    {
+      nama: "10 % off a 12345-like subtotal, with a recipe drink and its option extra",
+      baris: (t) => [{ ni: paket, jumlah: 1 }, { ni: t.produk("Teh Tarik").ni, varian: [t.opsi("Suhu", "Dingin")], jumlah: 1 }],
+      diskon: 10, diterima: 30000, total: 25510.5, kembalian: 4489.5,
+      turun: { "Paket Hemat": 1, "Daun Teh Melati": 6, "Susu Segar": 0.1, "Gula Aren": 0.01 },
+    },
+    {
+      nama: "a rupiah discount on a product bought at its minimum and more",
+      baris: (t) => [{ ni: t.produk("Donat Gula").ni, jumlah: 4 }], diskon: 5000, satuanDiskon: "Rupiah", diterima: 20000, total: 19000, kembalian: 1000,
+      turun: { "Donat Gula": 4 },
+    },
+    {
+      nama: "a recipe product whose chosen size adds price and raw material",
+      baris: (t) => [{ ni: t.produk("Americano").ni, varian: [t.opsi("Ukuran", "L"), t.opsi("Suhu", "Dingin")], jumlah: 2 }],
+      diterima: 50000, total: 38000, kembalian: 12000,
+      turun: { "Biji Kopi Arabika": 0.06 },
+    },
+    {
+      nama: "two lines of one recipe product with different sizes, each taking only its own extras",
+      baris: (t) => [
+        { ni: t.produk("Kopi Susu Aren").ni, varian: [t.opsi("Ukuran", "M"), t.opsi("Suhu", "Panas")], jumlah: 1 },
+        { ni: t.produk("Kopi Susu Aren").ni, varian: [t.opsi("Ukuran", "S"), t.opsi("Suhu", "Dingin")], jumlah: 1 },
+      ],
+      diterima: 40000, total: 40000, kembalian: 0,
+      turun: { "Biji Kopi Arabika": 0.036, "Susu Segar": 0.33, "Gula Aren": 0.03 },
+    },
+    {
+      nama: "an option extra on products sold from their own stock",
+      baris: (t) => [
+        { ni: t.produk("Nasi Goreng Kampung").ni, varian: [t.opsi("Level Pedas", "Extra Pedas")], jumlah: 2 },
+        { ni: t.produk("Mie Goreng Jawa").ni, varian: [t.opsi("Level Pedas", "Sedang")], jumlah: 1 },
+      ],
+      diterima: 100000, total: 77000, kembalian: 23000,
+      turun: { "Nasi Goreng Kampung": 2, "Mie Goreng Jawa": 1 },
+    },
+    {
+      nama: "a product out of stock, which still sells and goes below zero",
+      baris: (t) => [{ ni: t.produk("Croissant Mentega").ni, jumlah: 1 }], diterima: 22000, total: 22000, kembalian: 0,
+      turun: { "Croissant Mentega": 1 },
+    },
+    {
+      nama: "a 100 % discount paid with a quick amount",
+      baris: (t) => [{ ni: t.produk("Paket Ngopi Berdua").ni, varian: [t.opsi("Suhu", "Panas")], jumlah: 1 }], diskon: 100, diterima: 2000, total: 0, kembalian: 2000,
+      turun: { "Biji Kopi Arabika": 0.036, "Susu Segar": 0.3, "Gula Aren": 0.03 },
+    },
+  ];
+  for (const k of kasus) {
+    test(`sells ${k.nama}`, async () => {
+      const nama = new Map<string, string>([
+        ...(await t.klien.panggil("/tendara/manajemen/unduh-produk", t.niTempat)).body.map((p: any) => [p.ni, p.nama] as [string, string]),
+        ...[...t.bahan].map(([n, ni]) => [ni, n] as [string, string]),
+      ]);
+      const sebelum = await t.stok();
+      const nomor = (await t.klien.panggil("/modul/tendara/unduh-nomor-transaksi-harian", t.niTempat)).body;
+      const r = await t.klien.panggil(JUAL, transaksi(t, k.baris(t), { diskon: k.diskon, satuanDiskon: k.satuanDiskon, diterima: k.diterima }));
+      assert.equal(r.status, 200, JSON.stringify(r.body));
+      const { total, kembalian, struk } = r.body[0];
+      assert.deepEqual({ total, kembalian }, { total: k.total, kembalian: k.kembalian });
+      assert.deepEqual([r.body[0].nomor], nomor, "the daily number shown before the sale is the one the sale gets");
+      for (const b of k.baris(t)) assert.ok(teksStruk(struk).includes(nama.get(b.ni)!), `the receipt names ${nama.get(b.ni)}`);
+
+      const sesudah = await t.stok();
+      const turun: Record<string, number> = {};
+      for (const jenis of ["produk", "bahan"] as const) {
+        for (const [ni, awal] of sebelum[jenis]) {
+          const beda = Math.round((awal - sesudah[jenis].get(ni)!) * 1e6) / 1e6;
+          if (beda !== 0) turun[nama.get(ni)!] = beda;
+        }
+      }
+      assert.deepEqual(turun, k.turun);
+    });
+  }
+
+  test("an option added to a group after the product was set up sells at +0, as the showcase prices it", async () => {
+    const ukuran = t.etalase.varian.find((g: any) => g.nama === "Ukuran");
+    const r = await t.klien.panggil("/tendara/manajemen/unggah-varian", {
+      ni: ukuran.ni, "ni-tempat-usaha": t.niTempat, nama: "Ukuran", sub: [...ukuran.sub, { ni: null, nama: "XL" }], dihapus: [],
+    });
+    assert.equal(r.status, 200);
+    const e = (await t.klien.panggil("/tendara/utama/unduh-etalase", t.niTempat)).body[0];
+    const xl = e.varian.find((g: any) => g.nama === "Ukuran").sub.find((s: any) => s.nama === "XL").ni;
+    const americano = e.produk.find((p: any) => p.nama === "Americano");
+    assert.ok(!americano["relasi-varian"].some((v: any) => v.ni === xl), "the product has no entry for the new option");
+    const jual = await t.klien.panggil(JUAL, transaksi(t, [{ ni: americano.ni, varian: [xl, t.opsi("Suhu", "Panas")], jumlah: 1 }], { diterima: 15000 }));
+    assert.equal(jual.status, 200, JSON.stringify(jual.body));
+    assert.equal(jual.body[0].total, 15000);
+    assert.ok(teksStruk(jual.body[0].struk).includes("+ Ukuran: XL"));
+    const lain = await t.klien.panggil(JUAL, transaksi(t, [{ ni: t.produk("Es Teh Manis").ni, varian: [xl], jumlah: 1 }], { diterima: 15000 }));
+    assert.deepEqual([lain.status, lain.body], [422, "Varian Es Teh Manis tidak valid"], "a product without the group still refuses it");
+  });
+});
+
+describe("ending a session", () => {
+  let uji: Uji;
+  let t: Toko;
+  before(async () => { uji = await mulaiUji(); t = await bukaToko(uji); });
+  after(() => uji.close());
+
+  test("stores the end and the closing cash, after which the session sells and moves stock no more", async () => {
+    const roti = t.produk("Roti Bakar Cokelat").ni;
+    assert.equal((await t.klien.panggil(JUAL, transaksi(t, [{ ni: roti, jumlah: 1 }], { diterima: 15000 }))).status, 200);
+    const akhir = { ni: t.niSesi, "ni-tempat-usaha": t.niTempat, selesai: Math.floor(uji.jam.ms / 1000) + 3600, "uang-tunai": 115000, catatan: null };
+    const r = await t.klien.panggil("/modul/tendara/unggah-sesi-selesai", akhir);
+    assert.deepEqual([r.status, r.body], [200, [{ ni: t.niSesi }]]);
+
+    const db = bukaDb(uji.berkasDb);
+    try {
+      assert.deepEqual({ ...(db.prepare("SELECT selesai, uang_tunai_mulai, uang_tunai_selesai FROM sesi WHERE ni = ?").get(t.niSesi) as object) },
+        { selesai: akhir.selesai, uang_tunai_mulai: 100000, uang_tunai_selesai: 115000 });
+    } finally {
+      db.close();
+    }
+    const sebelum = await t.stok();
+    const jual = await t.klien.panggil(JUAL, transaksi(t, [{ ni: roti, jumlah: 1 }], { diterima: 15000 }));
+    assert.deepEqual([jual.status, jual.body], [422, "Sesi tidak valid"]);
+    const gerak = await t.klien.panggil("/tendara/manajemen/unggah-transaksi-stok", {
+      "ni-tempat-usaha": t.niTempat, "ni-sesi": t.niSesi, "ni-penyedia": "", "tipe-transaksi": "Beli",
+      produk: [{ ni: roti, harga: 6000, satuan: { Jumlah: "Pcs" }, jumlah: 1 }], "bahan-baku": [],
+    });
+    assert.deepEqual([gerak.status, gerak.body], [422, "Sesi tidak valid"]);
+    assert.deepEqual(await t.stok(), sebelum);
+    const lagi = await t.klien.panggil("/modul/tendara/unggah-sesi-selesai", { ...akhir, "uang-tunai": 0 });
+    assert.deepEqual([lagi.status, lagi.body], [422, "Sesi tidak ditemukan"], "a closed session cannot be closed again, nor its cash changed");
   });
 });

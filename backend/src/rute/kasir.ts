@@ -102,18 +102,21 @@ function hargaiBaris(k: Konteks, niTempat: string, d: TransaksiProduk["detail-tr
   }
   if (jumlah < produk.data["pembelian-minimum"]) throw new Tolak(`Pembelian minimum ${nama} adalah ${produk.data["pembelian-minimum"]}`);
 
-  const grupVarian = new Map(semuaGrup(k.db, niTempat, "varian").flatMap((g) => g.sub.map((s) => [s.ni, { nama: s.nama, grup: g.nama }] as const)));
-  const entri = new Map(produk.data["relasi-varian"].filter((v) => v["ni-varian"] !== null).map((v) => [v.ni, v]));
+  const grupVarian = new Map(semuaGrup(k.db, niTempat, "varian").flatMap((g) =>
+    g.sub.map((s) => [s.ni, { nama: s.nama, grup: g.nama, niGrup: g.ni }] as const)));
+  const entri = new Map(produk.data["relasi-varian"].map((v) => [v.ni, v]));
   const grupDipakai = new Set<string>();
   const opsi: BarisHarga["opsi"] = [];
   let tambahan = 0;
   for (const niOpsi of d.varian) {
-    const e = entri.get(niOpsi);
     const info = grupVarian.get(niOpsi);
-    if (!e || !info || grupDipakai.has(e["ni-varian"]!)) throw new Tolak(`Varian ${nama} tidak valid`);
-    grupDipakai.add(e["ni-varian"]!);
-    tambahan += e.konten.harga;
-    opsi.push({ ni: niOpsi, ...info });
+    // The showcase offers every option of a group the product uses, pricing
+    // one the product has no entry for (added to the group later) at +0.
+    const e = entri.get(niOpsi);
+    if (!info || !(e || entri.has(info.niGrup)) || grupDipakai.has(info.niGrup)) throw new Tolak(`Varian ${nama} tidak valid`);
+    grupDipakai.add(info.niGrup);
+    tambahan += e?.konten.harga ?? 0;
+    opsi.push({ ni: niOpsi, nama: info.nama, grup: info.grup });
   }
   const hargaSatuanSen = keSen(produk.data["harga-jual"] + tambahan);
   return {

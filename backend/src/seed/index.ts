@@ -5,6 +5,7 @@ import { NAMA_PRODUK } from "@tendara/contract";
 import type { Db } from "../db";
 import { hashSandi, niBaru } from "../sandi";
 import { isiKatalogContoh, WILAYAH_TEMPLAT } from "./katalog";
+import { isiProdukBench } from "./produk-bench";
 import { isiWilayah } from "./wilayah";
 
 export type ModeData = "demo" | "kosong";
@@ -27,9 +28,13 @@ function detikWib(tahun: number, bulan: number, hari: number, jam: number, menit
   return Date.UTC(tahun, bulan - 1, hari, jam, menit) / 1000 - 7 * 3600;
 }
 
-export async function siapkanData(db: Db, mode: ModeData, sekarang: number): Promise<void> {
+/**
+ * Seeds a database that has no account yet; false when it already had one.
+ * `produkBench` extra products go into the demo location, in the same transaction.
+ */
+export async function siapkanData(db: Db, mode: ModeData, sekarang: number, produkBench = 0): Promise<boolean> {
   isiWilayah(db);
-  if (db.prepare("SELECT 1 FROM akun LIMIT 1").get()) return;
+  if (db.prepare("SELECT 1 FROM akun LIMIT 1").get()) return false;
   const sandi = await hashSandi(DEMO.kataSandi);
   const pinAdmin = await hashSandi(DEMO.admin.pin);
   const pinPegawai = await Promise.all(DEMO.pegawai.map((p) => hashSandi(p.pin)));
@@ -45,7 +50,8 @@ export async function siapkanData(db: Db, mode: ModeData, sekarang: number): Pro
       zona_menit, dibuat) VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, 'Aktif', 420, ?)`)
       .run(niTempat, niAkun, WILAYAH_TEMPLAT, DEMO.tempatUsaha, "Kedai kopi dan camilan di Senayan", "halo@kopisenja.test",
         "021-555-0101", "Jl. Asia Afrika No. 8, Senayan", sekarang);
-    isiKatalogContoh(db, niTempat, sekarang);
+    const katalog = isiKatalogContoh(db, niTempat, sekarang);
+    if (produkBench > 0) isiProdukBench(db, niTempat, katalog, produkBench, sekarang);
     const niPegawai = DEMO.pegawai.map((p, i) => {
       const ni = niBaru(sekarang);
       db.prepare(`INSERT INTO pegawai (ni, ni_tempat_usaha, nama_pengguna, alamat_surel, nomor_telepon, pin_hash, tipe, dibuat)
@@ -61,4 +67,5 @@ export async function siapkanData(db: Db, mode: ModeData, sekarang: number): Pro
     jadwal.forEach((j, i) => db.prepare("INSERT INTO jadwal (ni, ni_tempat_usaha, data, dibuat) VALUES (?, ?, ?, ?)")
       .run(niBaru(sekarang), niTempat, JSON.stringify(j), sekarang + i));
   })();
+  return true;
 }

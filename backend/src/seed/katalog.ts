@@ -1,10 +1,13 @@
 // A ready-made catalogue: categories, variants, suppliers, raw materials and
-// products (with and without variants, with recipes, in several units).
-// Used by the demo data and by template locations.
+// products (with and without variants, with recipes, in several units, with
+// pictures). Used by the demo data and by template locations, so it holds
+// every case the cashier's showcase draws differently.
 
-import type { BahanBaku, Penyedia, PilihanSatuan, Produk } from "@tendara/contract";
+import type { BahanBaku, Gambar, Penyedia, PilihanSatuan, Produk } from "@tendara/contract";
 import type { Db } from "../db";
+import { simpanPng } from "../gambar";
 import { niBaru } from "../sandi";
+import { gambarContoh, type JenisGambar } from "./gambar-contoh";
 import { niWilayah } from "./wilayah";
 
 export const WILAYAH_TEMPLAT = niWilayah("DKI Jakarta", "Kota Jakarta Selatan", "Kebayoran Baru", "Senayan");
@@ -15,13 +18,22 @@ export interface KatalogContoh {
   penyedia: Record<string, string>;
   bahan: Record<string, string>;
   produk: Record<string, string>;
+  /** The pictures stored for the products, for others to reuse. */
+  gambar: NonNullable<Gambar>[];
 }
 
 export function isiKatalogContoh(db: Db, niTempat: string, jam: number): KatalogContoh {
   let detik = 0;
   const waktu = () => jam + detik++;
   const ni = () => niBaru(jam);
-  const hasil: KatalogContoh = { kategori: {}, varian: {}, penyedia: {}, bahan: {}, produk: {} };
+  const hasil: KatalogContoh = { kategori: {}, varian: {}, penyedia: {}, bahan: {}, produk: {}, gambar: [] };
+  const { ni_akun: niAkun } = db.prepare("SELECT ni_akun FROM tempat_usaha WHERE ni = ?").get(niTempat) as { ni_akun: string };
+  const foto = (jenis: JenisGambar): NonNullable<Gambar> => {
+    const { bita, lebar, tinggi } = gambarContoh(jenis);
+    const gambar = { sumber: simpanPng(db, niAkun, bita, lebar, tinggi), deskripsi: `${jenis}.png` };
+    hasil.gambar.push(gambar);
+    return gambar;
+  };
 
   const grup = (jenis: "kategori" | "varian", nama: string, sub: string[]) => {
     const g = ni();
@@ -34,10 +46,13 @@ export function isiKatalogContoh(db: Db, niTempat: string, jam: number): Katalog
     });
   };
   grup("kategori", "Minuman", ["Kopi", "Teh"]);
-  grup("kategori", "Makanan", ["Roti", "Camilan"]);
+  grup("kategori", "Makanan", ["Roti", "Camilan", "Nasi & Mie"]);
   grup("kategori", "Sembako", []);
+  // Sub-categories that no product uses yet: choosing the group filters by the group itself.
+  grup("kategori", "Paket", ["Paket Pagi", "Paket Keluarga"]);
   grup("varian", "Ukuran", ["S", "M", "L"]);
   grup("varian", "Suhu", ["Panas", "Dingin"]);
+  grup("varian", "Level Pedas", ["Tidak Pedas", "Sedang", "Extra Pedas"]);
 
   const penyedia = (nama: string, surel: string, telepon: string, alamat: string) => {
     const n = ni();
@@ -80,30 +95,74 @@ export function isiKatalogContoh(db: Db, niTempat: string, jam: number): Katalog
     hasil.produk[nama] = n;
   };
   const k = hasil.kategori;
+  const gram = (nama: string, jumlah: number) => g(nama, jumlah, { Berat: "Gram" });
+  const ml = (nama: string, jumlah: number) => g(nama, jumlah, { Volume: "Mililiter" });
   produk("Kopi Susu Aren", {
     "harga-modal": 7000, "harga-jual": 18000,
     "relasi-kategori-produk": [k.Minuman, k["Minuman/Kopi"]],
     "relasi-penyedia": [hasil.penyedia["CV Kopi Nusantara"]],
     "relasi-varian": [...v("Ukuran", [["S", 0], ["M", 3000], ["L", 6000]]), ...v("Suhu", [["Panas", 0], ["Dingin", 1000]])],
-    "relasi-bahan-baku": [g("Biji Kopi Arabika", 18, { Berat: "Gram" }), g("Susu Segar", 150, { Volume: "Mililiter" }), g("Gula Aren", 15, { Berat: "Gram" })],
+    "relasi-bahan-baku": [gram("Biji Kopi Arabika", 18), ml("Susu Segar", 150), gram("Gula Aren", 15)],
     "relasi-varian-bahan-baku": [
-      { ni: hasil.varian["Ukuran/M"], "relasi-bahan-baku": [g("Susu Segar", 30, { Volume: "Mililiter" })] },
-      { ni: hasil.varian["Ukuran/L"], "relasi-bahan-baku": [g("Biji Kopi Arabika", 6, { Berat: "Gram" }), g("Susu Segar", 50, { Volume: "Mililiter" })] },
+      { ni: hasil.varian["Ukuran/M"], "relasi-bahan-baku": [ml("Susu Segar", 30)] },
+      { ni: hasil.varian["Ukuran/L"], "relasi-bahan-baku": [gram("Biji Kopi Arabika", 6), ml("Susu Segar", 50)] },
     ],
-    "kode-batang": "8990001000011",
+    "kode-batang": "8990001000011", gambar: foto("kopi-susu"),
+  });
+  produk("Americano", {
+    "harga-modal": 5000, "harga-jual": 15000,
+    "relasi-kategori-produk": [k.Minuman, k["Minuman/Kopi"]],
+    "relasi-varian": [...v("Ukuran", [["S", 0], ["M", 2000], ["L", 4000]]), ...v("Suhu", [["Panas", 0], ["Dingin", 0]])],
+    "relasi-bahan-baku": [gram("Biji Kopi Arabika", 18)],
+    "relasi-varian-bahan-baku": [
+      { ni: hasil.varian["Ukuran/M"], "relasi-bahan-baku": [gram("Biji Kopi Arabika", 6)] },
+      { ni: hasil.varian["Ukuran/L"], "relasi-bahan-baku": [gram("Biji Kopi Arabika", 12)] },
+    ],
+    gambar: foto("kopi-hitam"),
   });
   produk("Es Teh Manis", {
     "harga-modal": 2500, "harga-jual": 8000,
     "relasi-kategori-produk": [k.Minuman, k["Minuman/Teh"]],
-    "relasi-bahan-baku": [g("Daun Teh Melati", 5, { Berat: "Gram" }), g("Gula Aren", 10, { Berat: "Gram" })],
+    "relasi-bahan-baku": [gram("Daun Teh Melati", 5), gram("Gula Aren", 10)],
+    gambar: foto("es-teh"),
+  });
+  produk("Teh Tarik", {
+    "harga-modal": 5000, "harga-jual": 14000,
+    "relasi-kategori-produk": [k.Minuman, k["Minuman/Teh"]],
+    "relasi-varian": v("Suhu", [["Panas", 0], ["Dingin", 2000]]),
+    "relasi-bahan-baku": [gram("Daun Teh Melati", 6), ml("Susu Segar", 100), gram("Gula Aren", 10)],
+    gambar: foto("teh-tarik"),
   });
   produk("Roti Bakar Cokelat", {
     "harga-modal": 6000, "harga-jual": 15000, stok: 25,
     "relasi-kategori-produk": [k.Makanan, k["Makanan/Roti"]],
+    gambar: foto("roti"),
+  });
+  produk("Croissant Mentega", {
+    "harga-modal": 9000, "harga-jual": 22000, stok: 0,
+    "relasi-kategori-produk": [k.Makanan, k["Makanan/Roti"]],
+    gambar: foto("croissant"),
+  });
+  produk("Donat Gula", {
+    "harga-modal": 2500, "harga-jual": 6000, stok: 36, "pembelian-minimum": 3,
+    "relasi-kategori-produk": [k.Makanan, k["Makanan/Roti"]],
+    gambar: foto("donat"),
   });
   produk("Keripik Singkong", {
     "harga-modal": 4000, "harga-jual": 10000, stok: 30, "pembelian-minimum": 2,
     "relasi-kategori-produk": [k.Makanan, k["Makanan/Camilan"]],
+    gambar: foto("keripik"),
+  });
+  const pedas = v("Level Pedas", [["Tidak Pedas", 0], ["Sedang", 0], ["Extra Pedas", 2000]]);
+  produk("Nasi Goreng Kampung", {
+    "harga-modal": 11000, "harga-jual": 25000, stok: 20, satuan: { Jumlah: "Porsi" },
+    "relasi-kategori-produk": [k.Makanan, k["Makanan/Nasi & Mie"]], "relasi-varian": pedas,
+    gambar: foto("nasi-goreng"),
+  });
+  produk("Mie Goreng Jawa", {
+    "harga-modal": 10000, "harga-jual": 23000, stok: 18, satuan: { Jumlah: "Porsi" },
+    "relasi-kategori-produk": [k.Makanan, k["Makanan/Nasi & Mie"]], "relasi-varian": pedas,
+    gambar: foto("mie-goreng"),
   });
   produk("Gula Aren Curah", {
     "harga-modal": 30000, "harga-jual": 42000, stok: 12, satuan: { Berat: "Kilogram" },
@@ -112,6 +171,19 @@ export function isiKatalogContoh(db: Db, niTempat: string, jam: number): Katalog
   produk("Susu Segar Literan", {
     "harga-modal": 22000, "harga-jual": 28000, stok: 15, satuan: { Volume: "Liter" },
     "relasi-kategori-produk": [k.Sembako], "relasi-penyedia": [hasil.penyedia["UD Sembako Makmur"]],
+    gambar: foto("susu"),
+  });
+  produk("Paket Sarapan", {
+    "harga-modal": 14000, "harga-jual": 30000, stok: 10,
+    "relasi-kategori-produk": [k.Paket],
+    gambar: foto("paket-pagi"),
+  });
+  produk("Paket Ngopi Berdua", {
+    "harga-modal": 12000, "harga-jual": 32000,
+    "relasi-kategori-produk": [k.Paket],
+    "relasi-varian": v("Suhu", [["Panas", 0], ["Dingin", 2000]]),
+    "relasi-bahan-baku": [gram("Biji Kopi Arabika", 36), ml("Susu Segar", 300), gram("Gula Aren", 30)],
+    gambar: foto("paket-kopi"),
   });
   return hasil;
 }
