@@ -65,6 +65,7 @@ const belum = { dibangun: false } as const;
 /** Every native command the page may name, and whether the shell registers it. */
 export const PERINTAH = {
   api: dibangun,
+  koneksi: dibangun,
 
   "app.version": dibangun,
   "app.restart": dibangun,
@@ -108,8 +109,8 @@ export const PERINTAH = {
   "updater.check": belum,
   "updater.download_and_install": belum,
 
-  daftar_perangkat: belum,
-  kirim: belum,
+  daftar_perangkat: dibangun,
+  kirim: dibangun,
 } as const satisfies Record<string, StatusPerintah>;
 
 /**
@@ -118,6 +119,11 @@ export const PERINTAH = {
  */
 export interface PetaPerintah {
   api: [ArgumenApi, HasilApi];
+  /**
+   * The connection probe's way round a backend that sends no CORS headers: a plain GET of the
+   * backend origin's root. The reply's status, or null when no reply came.
+   */
+  koneksi: [Record<string, never>, number | null];
 
   "app.version": [Record<string, never>, string];
   "app.restart": [Record<string, never>, null];

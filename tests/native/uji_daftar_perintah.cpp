@@ -79,8 +79,9 @@ TEST_F(DaftarPerintah, OperasiYangDikenalTetapiTertolak) {
     EXPECT_FALSE(j.ok) << nama;
     EXPECT_EQ(j.galat, std::string("command ") + nama + " not allowed");
   }
-  // Listed in the contract but not built: unknown, like any name the shell does not have.
-  for (const char* nama : {"kirim", "daftar_perangkat", "dialog.save", "updater.check"}) {
+  // Listed in the contract but not built, and the printer service's permission queries (mobile
+  // only): unknown, like any name the shell does not have.
+  for (const char* nama : {"dialog.save", "updater.check", "check_permissions", "request_permissions"}) {
     EXPECT_EQ(panggil(nama).galat, std::string("unknown command: ") + nama);
   }
 #ifndef TENDARA_OTOMASI

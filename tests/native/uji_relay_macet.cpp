@@ -18,6 +18,7 @@
 #include "api/perintah_api.h"
 #include "api/relay.h"
 #include "jembatan.h"
+#include "soket_uji.h"
 #include "tugas_latar.h"
 
 using namespace std::chrono_literals;
@@ -29,22 +30,6 @@ using tendara::api::Permintaan;
 
 namespace {
 
-int soketDengar(int antrean) {
-  int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(s, antrean) != 0) return -1;
-  return s;
-}
-
-int portDari(int soket) {
-  sockaddr_in a{};
-  socklen_t n = sizeof a;
-  ::getsockname(soket, reinterpret_cast<sockaddr*>(&a), &n);
-  return ntohs(a.sin_port);
-}
-
 // One thread per connection. By the request's path:
 //   /diam      reads the request and never answers;
 //   /setengah  sends the status line, the headers and 6 of 100 body bytes, then nothing;
@@ -52,7 +37,7 @@ int portDari(int soket) {
 //   otherwise  answers 200 {"ok":true}.
 class PelayanMacet {
  public:
-  PelayanMacet() : soket_(soketDengar(64)), port_(portDari(soket_)), penerima_([this] { terima(); }) {}
+  PelayanMacet() : soket_(soketLoopback(64)), port_(portDari(soket_)), penerima_([this] { terima(); }) {}
   ~PelayanMacet() {
     berhenti_ = true;
     ::shutdown(soket_, SHUT_RDWR);
@@ -137,14 +122,6 @@ BatasWaktu pendek() {
   return b;
 }
 
-// How long a call took, to bound the waits of a test (never a speed goal).
-template <class F>
-std::chrono::milliseconds lama(F&& f) {
-  auto awal = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - awal);
-}
-
 class RelayMacet : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -183,7 +160,7 @@ TEST_F(RelayMacet, BalasanLambatYangBergerakDitunggu) {
 // A listener whose queue is full drops new connection attempts: only the connect limit ends
 // the wait (the stall limit is set far beyond the test's bound).
 TEST_F(RelayMacet, SambunganYangTakDiterimaBerakhirPadaBatasSambung) {
-  int penuh = soketDengar(0);
+  int penuh = soketLoopback(0);
   ASSERT_GE(penuh, 0);
   const int port = portDari(penuh);
   std::vector<int> pengisi;

@@ -6,10 +6,11 @@
 
 #include <cstdio>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include <curl/curl.h>
+
+#include "api/curl_umum.h"
 
 namespace tendara::api {
 
@@ -19,31 +20,6 @@ constexpr const char* GAGAL_DENGAN_MUATAN = "API tidak dapat diakses (1)";
 constexpr const char* GAGAL_TANPA_MUATAN = "API tidak dapat diakses (2)";
 
 bool karakterKendali(unsigned char c) { return c < 0x20 || c == 0x7f; }
-
-// The parts of an address as libcurl's own parser sees them, so the check and the request
-// can never disagree.
-struct Otoritas {
-  std::string skema, host, port;
-  bool operator==(const Otoritas&) const = default;
-};
-
-std::optional<Otoritas> otoritas(const char* alamat) {
-  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> u(curl_url(), &curl_url_cleanup);
-  if (!u || curl_url_set(u.get(), CURLUPART_URL, alamat, 0) != CURLUE_OK) return std::nullopt;
-  Otoritas o;
-  const std::pair<CURLUPart, std::string*> bagian[] = {
-      {CURLUPART_SCHEME, &o.skema}, {CURLUPART_HOST, &o.host}, {CURLUPART_PORT, &o.port}};
-  for (auto [jenis, tujuan] : bagian) {
-    char* isi = nullptr;
-    if (curl_url_get(u.get(), jenis, &isi, CURLU_DEFAULT_PORT) != CURLUE_OK) return std::nullopt;
-    *tujuan = isi;
-    curl_free(isi);
-  }
-  return o;
-}
-
-// Plain http leaves the machine only in the clear: it is for a backend on loopback.
-bool bolehDihubungi(const Otoritas& o) { return o.skema == "https" || (o.skema == "http" && hostLoopback(o.host)); }
 
 // What URL parsing would percent-encode in a path or query; curl itself refuses
 // spaces instead of encoding them.
@@ -83,21 +59,6 @@ std::optional<std::string> alamatTujuan(const std::string& asal, const Permintaa
   auto milikUrl = otoritas(url.c_str());
   if (!milikAsal || !milikUrl || !(*milikAsal == *milikUrl) || !bolehDihubungi(*milikUrl)) return std::nullopt;
   return url;
-}
-
-void pastikanCurlSiap() {
-  static std::once_flag sekali;
-  std::call_once(sekali, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-bool awalanTanpaHuruf(const std::string& teks, std::size_t awal, const char* awalan) {
-  for (std::size_t i = 0; awalan[i]; ++i) {
-    if (awal + i >= teks.size()) return false;
-    char a = teks[awal + i];
-    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-    if (a != awalan[i]) return false;
-  }
-  return true;
 }
 
 using Jam = std::chrono::steady_clock;
@@ -151,9 +112,9 @@ size_t terimaHeader(char* data, size_t ukuran, size_t n, void* pengguna) {
     t->bacaIsi = t->statusKini == 200 || t->statusKini == 422;
     return ukuran * n;
   }
-  if (awalanTanpaHuruf(baris, 0, "location:")) {
+  if (awalanHeader(baris, "location:")) {
     t->adaLokasi = true;
-  } else if (awalanTanpaHuruf(baris, 0, "set-cookie:")) {
+  } else if (awalanHeader(baris, "set-cookie:")) {
     std::size_t a = sizeof("set-cookie:") - 1;
     while (a < baris.size() && (baris[a] == ' ' || baris[a] == '\t')) ++a;
     std::size_t b = baris.size();
@@ -208,13 +169,7 @@ int aturSoket(void* pengguna, curl_socket_t soket, curlsocktype jenis) {
 // Every hop, redirects included, is held to the plain-http rule before it connects.
 curl_socket_t bukaSoket(void* pengguna, curlsocktype, curl_sockaddr* alamat) {
   auto* t = static_cast<Pertukaran*>(pengguna);
-  // Nothing leaves once the program is closing, not even a connection.
-  if (t->opsi->berhenti && t->opsi->berhenti->load()) return CURL_SOCKET_BAD;
-  char* url = nullptr;
-  curl_easy_getinfo(t->curl, CURLINFO_EFFECTIVE_URL, &url);
-  auto o = url ? otoritas(url) : std::nullopt;
-  if (!o || !bolehDihubungi(*o)) return CURL_SOCKET_BAD;
-  return ::socket(alamat->family, alamat->socktype | SOCK_CLOEXEC, alamat->protocol);
+  return bukaSoketHop(t->curl, t->opsi->berhenti, alamat);
 }
 
 Json daftarKuki(const std::vector<std::string>& kuki) {
@@ -268,7 +223,7 @@ Hasil<Permintaan> bacaArgumen(const Json& args) {
 Json kirim(const std::string& asal, const Permintaan& p, const Opsi& opsi) {
   const Json gagalKirim = p.muatan ? GAGAL_DENGAN_MUATAN : GAGAL_TANPA_MUATAN;
   try {
-    pastikanCurlSiap();
+    siapkanCurl();
     auto url = alamatTujuan(asal, p);
     if (!url) return gagalKirim;
 

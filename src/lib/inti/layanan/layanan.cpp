@@ -1,6 +1,8 @@
 #include "layanan/layanan.h"
 
 #include "api/perintah_api.h"
+#include "api/perintah_koneksi.h"
+#include "lib/sambira.h"
 
 namespace tendara {
 
@@ -20,11 +22,12 @@ void daftarkanSemua(Jembatan& j, StatusLayanan& s, Antarmuka& a) {
   daftarkanToko(j, s.toko);          // 6
   daftarkanPembuka(j, a.desktop);    // 7
   daftarkanRahasia(j, a.brankas);    // the remembered password, in the desktop keyring
-  // 8 printer-port service `sambira`: registered with the receipt printing.
+  daftarkanSambira(j);                // 8 printer-port service
   daftarkanNotifikasi(j, a.desktop);  // 9
   s.tautan.daftarkan(j);              // 10
   // 11 dialog service: registered with the report download.
   daftarkanPerintahApi(j, s.konfigurasi.asalBackend);
+  daftarkanPerintahKoneksi(j, s.konfigurasi.asalBackend);
 }
 
 }  // namespace tendara

@@ -22,8 +22,8 @@ struct StatusLayanan {
 };
 
 // Registers every command the program offers: the services in the fixed order of the
-// service table, then the program's own `api`. The program and the command-list test both
-// call this.
+// service table, then the program's own `api` and `koneksi`. The program and the
+// command-list test both call this.
 void daftarkanSemua(Jembatan& j, StatusLayanan& status, Antarmuka& antarmuka);
 
 // One per service, each in its own file under layanan/.
