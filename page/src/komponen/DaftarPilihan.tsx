@@ -1,8 +1,8 @@
 // The searchable card list: sorted by name with Indonesian collation, a letter bar and a search
 // field when the list is long enough, and cards that glide into their new places on a filter change.
 import { Motion, Presence } from "solid-motionone";
-import { For, Show, createMemo, createSignal, onCleanup, onMount, type JSX } from "solid-js";
-import { KURVA_GAYA, gerakDikurangi, keluarCepat, munculMasuk, pegasJendela } from "../dasar/gerak";
+import { For, Show, createMemo, createSignal, onMount, type JSX } from "solid-js";
+import { buatGeserKartu, gerakKartu } from "./geser-kartu";
 import { SEMUA, hurufAwal, kunciKartu, teksTidakDitemukan, terlihat, urutkan, type ItemDaftar } from "./daftar-pilihan";
 import KartuPilihan from "./KartuPilihan";
 
@@ -22,21 +22,6 @@ export interface PropsDaftarPilihan<T extends ItemDaftar> {
   tombol?: JSX.Element;
 }
 
-interface Kotak {
-  left: number;
-  top: number;
-  width: number;
-  height: number;
-}
-
-const LAMA_GESER_MS = 350;
-
-/** The list-item motion: in from below and small, out the same way. */
-function gerakKartu() {
-  const g = munculMasuk();
-  return { ...g, transition: pegasJendela(), exit: { ...(g.exit as object), transition: keluarCepat() } };
-}
-
 export default function DaftarPilihan<T extends ItemDaftar>(props: PropsDaftarPilihan<T>) {
   const [cari, setCari] = createSignal("");
   const [huruf, setHuruf] = createSignal(SEMUA);
@@ -48,83 +33,17 @@ export default function DaftarPilihan<T extends ItemDaftar>(props: PropsDaftarPi
   const tampilHeader = () => props.judul !== undefined || n() > 4;
   const tampilBarHuruf = () => n() > 4 && daftarHuruf().length > 1;
 
-  let area!: HTMLDivElement;
-  // Cards on show, by their tracking key.
-  const elemen = new Map<string, HTMLElement>();
+  const geser = buatGeserKartu();
   // Cards present when the list is first shown do not play the entrance.
   let sudahTampil = false;
   onMount(() => {
     sudahTampil = true;
   });
 
-  const kotakRelatif = (el: HTMLElement, asal: DOMRect): Kotak => {
-    const r = el.getBoundingClientRect();
-    return { left: r.left - asal.left, top: r.top - asal.top, width: r.width, height: r.height };
-  };
-
-  /** Records every card's box, applies the change, pins the leaving cards and glides the rest. */
-  const ubahSaring = (terapkan: () => void) => {
-    const asal = area.getBoundingClientRect();
-    const sebelum = new Map<string, { el: HTMLElement; kotak: Kotak }>();
-    for (const [k, el] of elemen) if (el.isConnected) sebelum.set(k, { el, kotak: kotakRelatif(el, asal) });
-
-    terapkan();
-
-    for (const [k, { el, kotak }] of sebelum) {
-      if (elemen.get(k) === el) continue;
-      // Leaving: stays where it was, out of the flow, while it fades.
-      Object.assign(el.style, {
-        position: "absolute",
-        left: `${kotak.left}px`,
-        top: `${kotak.top}px`,
-        width: `${kotak.width}px`,
-        height: `${kotak.height}px`,
-        pointerEvents: "none",
-        margin: "0",
-      });
-    }
-    if (gerakDikurangi()) return;
-    const asalBaru = area.getBoundingClientRect();
-    for (const [k, { el, kotak }] of sebelum) {
-      if (elemen.get(k) !== el) continue;
-      const baru = kotakRelatif(el, asalBaru);
-      const dx = kotak.left - baru.left;
-      const dy = kotak.top - baru.top;
-      if (Math.abs(dx) <= 0.5 && Math.abs(dy) <= 0.5) continue;
-      const dalam = el.firstElementChild as HTMLElement | null;
-      if (typeof dalam?.animate !== "function") continue;
-      dalam.animate([{ transform: `translate(${dx}px, ${dy}px)` }, { transform: "translate(0px, 0px)" }], {
-        duration: LAMA_GESER_MS,
-        easing: KURVA_GAYA,
-      });
-    }
-  };
-
   const kartu = (item: T, posisi: number): JSX.Element => {
     const k = props.kartu;
     if (k) return k(item, posisi);
     return <KartuPilihan item={item} fungsi-pilih={(i) => props["fungsi-pilih"]?.(i as T)} />;
-  };
-
-  /** One card on show; it is tracked while it is shown, and forgotten the moment it starts to leave. */
-  const BungkusKartu = (p: { item: T; posisi: number }) => {
-    const kunci = kunciKartu(p.item);
-    let el: HTMLDivElement | undefined;
-    onCleanup(() => {
-      if (el && elemen.get(kunci) === el) elemen.delete(kunci);
-    });
-    return (
-      <Motion.div
-        {...gerakKartu()}
-        ref={(e: HTMLDivElement) => {
-          el = e;
-          elemen.set(kunci, e);
-        }}
-        data-kunci={kunci}
-      >
-        <div>{kartu(p.item, p.posisi)}</div>
-      </Motion.div>
-    );
   };
 
   const kelasHeader = () => {
@@ -162,7 +81,7 @@ export default function DaftarPilihan<T extends ItemDaftar>(props: PropsDaftarPi
                   value={cari()}
                   onInput={(e) => {
                     const v = e.currentTarget.value;
-                    ubahSaring(() => setCari(v));
+                    geser.ubah(() => setCari(v));
                   }}
                 />
               </Show>
@@ -176,7 +95,7 @@ export default function DaftarPilihan<T extends ItemDaftar>(props: PropsDaftarPi
                     type="button"
                     class="shrink-0"
                     classList={{ "tombol-nonaktif": huruf() === h, "tombol-terang-biru": huruf() !== h }}
-                    onClick={() => ubahSaring(() => setHuruf(h))}
+                    onClick={() => geser.ubah(() => setHuruf(h))}
                   >
                     {h}
                   </button>
@@ -184,12 +103,12 @@ export default function DaftarPilihan<T extends ItemDaftar>(props: PropsDaftarPi
               </For>
             </div>
           </Show>
-          <div ref={area} class="relative flex flex-wrap justify-center gap-4" data-tur="daftar-pilihan-list">
+          <div ref={geser.area} class="relative flex flex-wrap justify-center gap-4" data-tur="daftar-pilihan-list">
             <For each={terurut()}>
               {(item, posisi) => (
                 <Presence initial={sudahTampil}>
                   <Show when={terlihat(item, huruf(), cari())}>
-                    <BungkusKartu item={item} posisi={posisi()} />
+                    <geser.Bungkus kunci={kunciKartu(item)}>{kartu(item, posisi())}</geser.Bungkus>
                   </Show>
                 </Presence>
               )}

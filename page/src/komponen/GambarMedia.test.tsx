@@ -1,5 +1,7 @@
 import { render, waitFor } from "@solidjs/testing-library";
 import { describe, expect, it, vi } from "vitest";
+import { halaman } from "../layanan/platform";
+import { BATAS_MEMUAT_MS } from "./Memuat";
 import { DIREKTORI_LOKAL_PALSU } from "../../uji/jembatan-palsu";
 import GambarMedia from "./GambarMedia";
 
@@ -21,5 +23,19 @@ describe("GambarMedia", () => {
     expect(kotak.className).toBe("h-10 w-10");
     expect(kotak.style.backgroundImage).toContain("tendara-berkas://lokal/" + encodeURIComponent(DIR + "/p3"));
     expect(kotak.style.backgroundSize).toBe("cover");
+  });
+
+  it("never starts the program over while a picture is slow", async () => {
+    vi.useFakeTimers();
+    try {
+      vi.stubGlobal("fetch", vi.fn(() => new Promise<Response>(() => {})));
+      const muatUlang = vi.spyOn(halaman, "muatUlangDi").mockImplementation(() => {});
+      const { container } = render(() => <GambarMedia ni="p9" media={null} />);
+      await vi.advanceTimersByTimeAsync(BATAS_MEMUAT_MS * 2);
+      expect(container.querySelector("[role=status]")).not.toBeNull();
+      expect(muatUlang).not.toHaveBeenCalled();
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });

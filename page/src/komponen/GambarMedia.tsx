@@ -26,7 +26,8 @@ export default function GambarMedia(props: { ni?: string; media?: ReferensiMedia
       when={alamat()}
       fallback={
         <div class={kelas()}>
-          <Memuat M={() => ({ tipe: "lingkaran" })} />
+          {/* A slow picture is no reason to start the program over and drop an order on screen. */}
+          <Memuat M={() => ({ tipe: "lingkaran" })} tanpa-muat-ulang />
         </div>
       }
     >

@@ -17,6 +17,8 @@ export interface PropsKolomIsian {
   satuan?: string;
   pilihan?: Pilihan[];
   "atur-nilai-pilihan"?: (nilai: string) => void;
+  /** The unit selector's current value, when the owner can change it (a reset form). */
+  "nilai-pilihan"?: string;
   "latar-belakang-label"?: string;
   ref?: (el: HTMLInputElement | HTMLTextAreaElement) => void;
 }
@@ -134,9 +136,16 @@ export default function KolomIsian(props: PropsKolomIsian) {
           <select
             aria-label="Pilihan satuan"
             class="tombol-terang-biru appearance-none rounded-l-none pr-8"
+            value={props["nilai-pilihan"]}
             onChange={(e) => props["atur-nilai-pilihan"]?.(e.currentTarget.value)}
           >
-            <For each={props.pilihan}>{(p) => <option value={p.nilai}>{namaPilihan(p)}</option>}</For>
+            <For each={props.pilihan}>
+              {(p) => (
+                <option value={p.nilai} selected={props["nilai-pilihan"] === p.nilai}>
+                  {namaPilihan(p)}
+                </option>
+              )}
+            </For>
           </select>
           <SvgAnakPanah class="absolute right-2 top-1/2 -translate-y-1/2 text-white" />
         </div>

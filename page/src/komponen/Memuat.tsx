@@ -7,14 +7,18 @@ import type { DeskriptorMemuat } from "./jenis";
 /** A lost reply must not leave the program spinning for ever: start over at "/". */
 export const BATAS_MEMUAT_MS = 20_000;
 
-export default function Memuat(props: { M: Accessor<DeskriptorMemuat> }) {
+/**
+ * `tanpa-muat-ulang`: for a wait that must never end in a reload (a sale being uploaded: the
+ * backend may already have recorded it, and a reload would drop the order on screen).
+ */
+export default function Memuat(props: { M: Accessor<DeskriptorMemuat>; "tanpa-muat-ulang"?: boolean }) {
   // The limit counts only while the user is waiting on the indicator. While a window is open
   // (a PIN or the opening cash being typed) nothing is lost to a reload, and the wait starts
   // again when the window closes.
   let pewaktu: ReturnType<typeof setTimeout> | undefined;
   createEffect(() => {
     clearTimeout(pewaktu);
-    if (!adaJendelaTerbuka()) pewaktu = setTimeout(() => halaman.muatUlangDi("/"), BATAS_MEMUAT_MS);
+    if (!props["tanpa-muat-ulang"] && !adaJendelaTerbuka()) pewaktu = setTimeout(() => halaman.muatUlangDi("/"), BATAS_MEMUAT_MS);
   });
   onCleanup(() => clearTimeout(pewaktu));
 

@@ -1,5 +1,6 @@
 import { fireEvent, render } from "@solidjs/testing-library";
 import { Show, createSignal } from "solid-js";
+import { Presence } from "solid-motionone";
 import { describe, expect, it, vi } from "vitest";
 import type { CatatanPilihPilihan } from "./jenis";
 import Jendela from "./Jendela";
@@ -50,6 +51,26 @@ describe("Jendela", () => {
     setBuka(false);
     lepasEscape();
     expect(tutup).not.toHaveBeenCalled();
+  });
+
+  it("takes no clicks while it plays its exit after closing", () => {
+    const [buka, setBuka] = createSignal(true);
+    const klik = vi.fn();
+    render(() => (
+      <Presence>
+        <Show when={buka()}>
+          <Jendela atur-ulang={() => setBuka(false)}>
+            <button onClick={klik}>Bayar</button>
+          </Jendela>
+        </Show>
+      </Presence>
+    ));
+    const jendela = document.querySelector<HTMLElement>("[role=dialog]")!;
+    expect(jendela.hasAttribute("inert")).toBe(false);
+    setBuka(false);
+    // Still in the page for its exit animation, but out of reach.
+    expect(jendela.isConnected).toBe(true);
+    expect(jendela.hasAttribute("inert")).toBe(true);
   });
 });
 

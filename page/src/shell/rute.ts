@@ -13,4 +13,5 @@ export const rute: RouteDefinition[] = [
   { path: "/masuk-admin", component: lazy(() => import("../routes/masuk-admin")) },
   { path: "/pemilihan-tempat-usaha", component: lazy(() => import("../routes/pemilihan-tempat-usaha")) },
   { path: "/manajemen/tempat-usaha/edit", component: lazy(() => import("../routes/manajemen/tempat-usaha/edit")) },
+  { path: "/utama", component: lazy(() => import("../routes/utama")) },
 ];

@@ -1,0 +1,110 @@
+// The receipt printer section: the active printer, and the serial ports to choose one from.
+import { Printer, Unplug } from "lucide-solid";
+import { Motion } from "solid-motionone";
+import { For, Show, createSignal, onMount } from "solid-js";
+import { tombolUtama } from "../dasar/gerak";
+import { daftarPerangkat, lupakanMesinCetak, mesinCetakTersimpan, pilihMesinCetak, type PortSerial } from "../layanan/mesin-cetak";
+import { GAGAL, type Gagal } from "../penyimpanan";
+import ProsesRespon from "./ProsesRespon";
+
+export default function BagianMesinCetak() {
+  const [perangkat, setPerangkat] = createSignal<PortSerial[] | Gagal>();
+  const [aktif, setAktif] = createSignal("");
+
+  onMount(async () => {
+    // Asked once: the list is not refreshed while the section stays open.
+    const [daftar, tersimpan] = await Promise.all([
+      daftarPerangkat().catch((e: unknown): Gagal => {
+        console.error(e);
+        return GAGAL;
+      }),
+      mesinCetakTersimpan(),
+    ]);
+    setPerangkat(daftar);
+    if (!Array.isArray(daftar)) return;
+    // A printer that is no longer listed is forgotten.
+    if (tersimpan !== "" && daftar.some((p) => p.nama === tersimpan)) setAktif(tersimpan);
+    else await lupakanMesinCetak();
+  });
+
+  const lain = () => {
+    const d = perangkat();
+    return Array.isArray(d) ? d.filter((p) => p.nama !== aktif()) : [];
+  };
+
+  const hubungkan = async (p: PortSerial) => {
+    setAktif(p.nama);
+    await pilihMesinCetak(p.alamat);
+  };
+  const putuskan = async () => {
+    setAktif("");
+    await lupakanMesinCetak();
+  };
+
+  return (
+    <section class="flex flex-col gap-4 rounded-2xl bg-white p-5 shadow-sm dark:bg-slate-900" data-bagian="mesin-cetak">
+      <div class="flex items-center gap-3">
+        <div class="grid h-11 w-11 shrink-0 place-items-center rounded-xl bg-terang-biru text-white dark:bg-sky-800">
+          <Printer size={22} />
+        </div>
+        <div class="min-w-0 flex-1">
+          <h2 class="text-lg font-bold">Mesin Cetak Struk</h2>
+          <p class="text-sm text-slate-500 dark:text-slate-400">Mesin cetak struk transaksi</p>
+        </div>
+        <Show
+          when={aktif() !== ""}
+          fallback={<span class="rounded-full bg-slate-200 px-3 py-1 text-xs font-semibold text-slate-600 dark:bg-slate-800 dark:text-slate-300">Belum Diatur</span>}
+        >
+          <span class="flex items-center gap-2 rounded-full bg-green-100 px-3 py-1 text-xs font-semibold text-green-700 dark:bg-green-950 dark:text-green-300">
+            <span class="relative flex h-2 w-2">
+              <span class="absolute inline-flex h-full w-full animate-ping rounded-full bg-green-500 opacity-75" />
+              <span class="relative inline-flex h-2 w-2 rounded-full bg-green-500" />
+            </span>
+            Terhubung
+          </span>
+        </Show>
+      </div>
+      <ProsesRespon res={perangkat}>
+        <Show when={aktif() !== ""}>
+          <div class="flex items-center justify-between gap-3 rounded-xl border border-green-300 bg-green-50 p-4 dark:border-green-800 dark:bg-green-950">
+            <div class="min-w-0">
+              <p class="text-xs text-slate-500 dark:text-slate-400">Printer Aktif</p>
+              <p class="truncate font-mono font-semibold">{aktif()}</p>
+            </div>
+            <Motion.button {...tombolUtama()} type="button" class="tombol-merah text-sm" title="Putuskan sambungan mesin cetak" onClick={() => void putuskan()}>
+              <Unplug size={16} /> Putuskan
+            </Motion.button>
+          </div>
+        </Show>
+        <h3 class="font-semibold">{aktif() !== "" ? "Ganti ke Perangkat Lain" : "Perangkat Tersedia"}</h3>
+        <Show
+          when={lain().length > 0}
+          fallback={
+            <div class="rounded-xl border-2 border-dashed border-slate-300 p-5 text-center dark:border-slate-700">
+              <p class="font-semibold">Tidak ada mesin cetak terdaftar</p>
+              <p class="text-sm text-slate-500 dark:text-slate-400">
+                Pastikan printer Bluetooth menyala dan sudah terpasang (<em>paired</em>) pada pengaturan Bluetooth sistem perangkat ini.
+              </p>
+            </div>
+          }
+        >
+          <ul class="flex flex-col gap-2">
+            <For each={lain()}>
+              {(p) => (
+                <li class="flex items-center justify-between gap-3 rounded-xl bg-slate-100 p-3 dark:bg-slate-800">
+                  <div class="min-w-0">
+                    <p class="truncate font-semibold">{p.nama}</p>
+                    <p class="truncate font-mono text-xs text-slate-500 dark:text-slate-400">{p.alamat}</p>
+                  </div>
+                  <Motion.button {...tombolUtama()} type="button" class="tombol-terang-biru text-sm" onClick={() => void hubungkan(p)}>
+                    Hubungkan
+                  </Motion.button>
+                </li>
+              )}
+            </For>
+          </ul>
+        </Show>
+      </ProsesRespon>
+    </section>
+  );
+}

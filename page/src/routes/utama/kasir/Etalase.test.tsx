@@ -1,0 +1,89 @@
+import { fireEvent, render } from "@solidjs/testing-library";
+import type { Etalase as DataEtalase, ProdukEtalase } from "@tendara/contract";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import Etalase from "./Etalase";
+import { buatHitungTersedia, urutkanProduk } from "./etalase";
+
+// The layout the grid measures, as a browser would report it: one column of 100 px rows in a
+// 300 px scroll box (jsdom lays nothing out).
+const TINGGI_KARTU = 100;
+const TINGGI_GULIR = 300;
+let pengamat: ResizeObserverCallback[] = [];
+
+beforeEach(() => {
+  vi.stubGlobal("fetch", vi.fn(() => new Promise<Response>(() => {})));
+  pengamat = [];
+  vi.stubGlobal(
+    "ResizeObserver",
+    class {
+      constructor(f: ResizeObserverCallback) {
+        pengamat.push(f);
+      }
+      observe() {
+        for (const f of pengamat) f([], this as unknown as ResizeObserver);
+      }
+      disconnect() {}
+    },
+  );
+  vi.spyOn(HTMLElement.prototype, "offsetHeight", "get").mockReturnValue(TINGGI_KARTU);
+  vi.spyOn(HTMLElement.prototype, "clientHeight", "get").mockReturnValue(TINGGI_GULIR);
+});
+afterEach(() => vi.restoreAllMocks());
+
+function produk(i: number): ProdukEtalase {
+  return {
+    ni: "p" + i, nama: "Produk " + i, harga: 1000, satuan: { Jumlah: "Pcs" }, "pembelian-minimum": 1, gambar: null,
+    "relasi-kategori-produk": [{ ni: i % 2 === 0 ? "genap" : "ganjil" }], "relasi-varian": [], "relasi-bahan-baku": [], "relasi-varian-bahan-baku": [],
+  };
+}
+
+function pasang(jumlah: number) {
+  const daftar = Array.from({ length: jumlah }, (_, i) => produk(i));
+  const data: DataEtalase = {
+    "kategori-produk": [{ ni: "genap", nama: "Genap", sub: [] }, { ni: "ganjil", nama: "Ganjil", sub: [] }],
+    varian: [],
+    produk: daftar,
+  };
+  const stok = { produk: daftar.map((p) => ({ ni: p.ni, stok: 5 })), "bahan-baku": [] };
+  const tersedia = buatHitungTersedia(daftar, stok)([]);
+  const pilih = vi.fn();
+  const hasil = render(() => (
+    <Etalase data={data} stok={() => [stok]} urut={urutkanProduk(daftar, tersedia)} tersedia={tersedia} pilih={pilih} />
+  ));
+  const grid = () => hasil.container.querySelector<HTMLElement>("[data-tur=kasir-daftar-produk]")!;
+  const gulir = () => grid().parentElement!;
+  const kunci = () => [...grid().querySelectorAll<HTMLElement>("[data-kunci]")].map((e) => e.dataset.kunci);
+  return { ...hasil, grid, gulir, kunci, pilih };
+}
+
+describe("a long showcase", () => {
+  it("draws only the rows near the view and keeps the rest as room", () => {
+    const { grid, kunci } = pasang(200);
+    // Rows 0–2 in view and 3 spare rows below.
+    expect(kunci()).toEqual(["p0", "p1", "p2", "p3", "p4", "p5"]);
+    expect(grid().style.paddingTop).toBe("0px");
+    expect(grid().style.paddingBottom).toBe(`${(200 - 6) * TINGGI_KARTU}px`);
+  });
+
+  it("moves the drawn rows as it scrolls, and a drawn card still sells", () => {
+    const { grid, gulir, kunci, pilih, getByText } = pasang(200);
+    gulir().scrollTop = 1000;
+    fireEvent.scroll(gulir());
+    expect(kunci()).toEqual(["p7", "p8", "p9", "p10", "p11", "p12", "p13", "p14", "p15"]);
+    expect(grid().style.paddingTop).toBe(`${7 * TINGGI_KARTU}px`);
+    expect(grid().style.paddingBottom).toBe(`${(200 - 16) * TINGGI_KARTU}px`);
+    fireEvent.click(getByText("Produk 12").closest("button")!);
+    expect(pilih).toHaveBeenCalledWith(expect.objectContaining({ ni: "p12" }));
+  });
+
+  it("windows the filtered list, not the whole one", () => {
+    const { kunci, getByText } = pasang(200);
+    fireEvent.click(getByText("Ganjil"));
+    expect(kunci()).toEqual(["p1", "p3", "p5", "p7", "p9", "p11"]);
+  });
+
+  it("draws a short showcase whole", () => {
+    const { kunci } = pasang(60);
+    expect(kunci()).toHaveLength(60);
+  });
+});

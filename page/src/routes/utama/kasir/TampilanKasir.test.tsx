@@ -1,0 +1,310 @@
+import { MemoryRouter, Route, createMemoryHistory } from "@solidjs/router";
+import { fireEvent, render, screen, waitFor, within } from "@solidjs/testing-library";
+import type { ArgumenApi, Etalase, HasilApi, ProdukEtalase, StokEtalase } from "@tendara/contract";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { balasan, selesaikan } from "../../../../uji/bantu";
+import { teksNotifikasi } from "../../../../uji/sesi";
+import { jembatan } from "../../../../uji/siapkan";
+import TampilanKasir from "./TampilanKasir";
+
+beforeEach(() => {
+  window.scrollTo = () => {};
+  // Product pictures come from the media host; none is needed here.
+  vi.stubGlobal("fetch", vi.fn(async () => new Response(new Uint8Array([1]))));
+});
+afterEach(() => vi.useRealTimers());
+
+function produk(ni: string, nama: string, harga: number, lain: Partial<ProdukEtalase> = {}): ProdukEtalase {
+  return {
+    ni, nama, harga, satuan: { Jumlah: "Pcs" }, "pembelian-minimum": 1, gambar: null,
+    "relasi-kategori-produk": [], "relasi-varian": [], "relasi-bahan-baku": [], "relasi-varian-bahan-baku": [], ...lain,
+  };
+}
+
+const ETALASE: Etalase = {
+  "kategori-produk": [
+    { ni: "makanan", nama: "Makanan", sub: [{ ni: "roti", nama: "Roti" }] },
+    { ni: "minuman", nama: "Minuman", sub: [] },
+  ],
+  varian: [{ ni: "ukuran", nama: "Ukuran", sub: [{ ni: "s", nama: "S" }, { ni: "l", nama: "L" }] }],
+  produk: [
+    produk("habis", "Croissant", 12000),
+    produk("roti", "Roti Bakar", 15000, { "relasi-kategori-produk": [{ ni: "makanan" }, { ni: "roti" }] }),
+    produk("kopi", "Kopi Susu", 18000, {
+      "relasi-kategori-produk": [{ ni: "minuman" }],
+      "relasi-varian": [{ ni: "ukuran", harga: 0 }, { ni: "s", harga: 0 }, { ni: "l", harga: 6000 }],
+      "relasi-bahan-baku": [{ ni: "biji", jumlah: 2 }],
+    }),
+    produk("keripik", "Keripik", 10000, { "pembelian-minimum": 3 }),
+  ],
+};
+const STOK: StokEtalase = {
+  produk: [{ ni: "habis", stok: 0 }, { ni: "roti", stok: 2 }, { ni: "keripik", stok: 30 }],
+  "bahan-baku": [{ ni: "biji", stok: 10 }],
+};
+const STRUK = [27, 64, 84, 101, 110, 100, 97, 114, 97, 10];
+
+interface Skrip {
+  etalase?: HasilApi;
+  stok?: HasilApi;
+  unggah?: () => HasilApi | Promise<HasilApi>;
+}
+
+function backend(s: Skrip = {}) {
+  // The backend's count of today's sales: the next order's number follows it.
+  let terjual = 6;
+  jembatan.api = (a: ArgumenApi) => {
+    switch (a.alamat) {
+      case "/tendara/utama/unduh-etalase":
+        return s.etalase ?? balasan(200, [ETALASE]);
+      case "/tendara/utama/unduh-stok-produk-dan-bahan-baku-etalase":
+        return s.stok ?? balasan(200, [STOK]);
+      case "/modul/tendara/unduh-nomor-transaksi-harian":
+        return balasan(200, [terjual + 1]);
+      case "/modul/tendara/unduh-satuan-harga":
+        return balasan(200, ["Persen", "Rupiah"]);
+      case "/tendara/utama/unggah-transaksi-produk":
+        if (s.unggah) return s.unggah();
+        terjual++;
+        return balasan(200, [{ ni: "t1", nomor: terjual, kembalian: 5000, total: 15000, struk: STRUK }]);
+      default:
+        return "G";
+    }
+  };
+}
+
+function tampil() {
+  const riwayat = createMemoryHistory();
+  riwayat.set({ value: "/utama" });
+  render(() => (
+    <MemoryRouter history={riwayat}>
+      <Route path="/utama" component={() => <TampilanKasir ni-tempat-usaha="tu-1" />} />
+      <Route path="*" component={() => <p>lain</p>} />
+    </MemoryRouter>
+  ));
+  return riwayat;
+}
+
+const grid = () => document.querySelector<HTMLElement>("[data-tur=kasir-daftar-produk]")!;
+/** The cards on show: a leaving card is pinned where it stood while it fades. */
+const tampak = () => [...grid().querySelectorAll<HTMLElement>("[data-kunci]")].filter((e) => e.style.position !== "absolute").map((e) => e.dataset.kunci);
+const kartu = (nama: string) => within(grid()).getByText(nama).closest("button")!;
+const sisa = (nama: string) => kartu(nama).querySelector("[data-tersedia]")!.textContent;
+const panel = () => document.querySelector<HTMLElement>("[data-panel-pesanan]")!;
+const baris = () =>
+  [...panel().querySelectorAll("[data-baris]")].map((b) => `${b.querySelector("p")!.textContent} ×${b.querySelector("[data-jumlah]")!.textContent}`);
+const jendela = () => within(document.getElementById("jendela")!);
+const unggahan = () => jembatan.panggilanDari("api").filter((a) => a.alamat === "/tendara/utama/unggah-transaksi-produk");
+
+async function siap() {
+  await waitFor(() => expect(grid().querySelectorAll("[data-kunci]").length).toBe(4));
+}
+
+describe("showcase", () => {
+  it("puts what is in stock first, and counts what the order holds", async () => {
+    backend();
+    tampil();
+    await siap();
+    expect([...grid().querySelectorAll("[data-kunci]")].map((e) => e.getAttribute("data-kunci"))).toEqual(["roti", "kopi", "keripik", "habis"]);
+    expect([sisa("Roti Bakar"), sisa("Kopi Susu"), sisa("Croissant")]).toEqual(["2", "5", "0"]);
+    expect(kartu("Croissant").hasAttribute("data-habis")).toBe(true);
+    expect(kartu("Kopi Susu").dataset.tur).toBe("kasir-produk-varian");
+    expect(kartu("Kopi Susu").textContent).toContain("2 Varian");
+    expect(panel().querySelector("[data-nomor]")!.textContent).toBe("#00007");
+
+    fireEvent.click(kartu("Roti Bakar"));
+    fireEvent.click(kartu("Roti Bakar"));
+    await waitFor(() => expect(sisa("Roti Bakar")).toBe("0"));
+    // Plus stops at the stock; the grid keeps its order.
+    expect(within(panel()).getByLabelText("Tambah").hasAttribute("disabled")).toBe(true);
+    expect(grid().querySelector("[data-kunci]")!.getAttribute("data-kunci")).toBe("roti");
+    fireEvent.click(kartu("Keripik"));
+    await waitFor(() => expect(baris()).toEqual(["Roti Bakar ×2", "Keripik ×3"]));
+  });
+
+  it("adds the chosen variant through the picker; closing it adds nothing", async () => {
+    backend();
+    tampil();
+    await siap();
+    fireEvent.click(kartu("Kopi Susu"));
+    expect(await jendela().findByText("Pilih Varian")).toBeTruthy();
+    fireEvent.keyUp(document, { key: "Escape" });
+    await selesaikan();
+    expect(baris()).toEqual([]);
+    fireEvent.click(kartu("Kopi Susu"));
+    await waitFor(() => expect(jendela().getAllByText("Pilih Varian").length).toBeGreaterThan(0));
+    const pilih = async (teks: string) => {
+      const tombol = await waitFor(() => [...document.querySelectorAll<HTMLButtonElement>("#jendela button")].filter((b) => b.textContent?.startsWith(teks) && !b.disabled).at(-1)!);
+      fireEvent.click(tombol);
+    };
+    await pilih("L");
+    await pilih("Tambah");
+    await waitFor(() => expect(baris()).toEqual(["Kopi Susu ×1"]));
+    expect(panel().textContent).toContain("Rp24.000,00");
+    // A large cup is two beans of ten: 4 left after it.
+    expect(sisa("Kopi Susu")).toBe("4");
+  });
+
+  it("filters by category", async () => {
+    backend();
+    tampil();
+    await siap();
+    const kolom = document.querySelector<HTMLElement>("[data-tur=kasir-kategori]")!;
+    fireEvent.click(within(kolom).getByText("Makanan"));
+    await waitFor(() => expect(tampak()).toEqual(["roti"]));
+    expect(document.querySelector("[data-sub-kategori]")!.textContent).toBe("Roti");
+    // A group without used sub-categories filters by itself.
+    fireEvent.click(within(kolom).getByText("Minuman"));
+    await waitFor(() => expect(tampak()).toEqual(["kopi"]));
+    expect(document.querySelector("[data-sub-kategori]")).toBeNull();
+    fireEvent.click(within(kolom).getByText("Semua"));
+    await waitFor(() => expect(tampak()).toEqual(["roti", "kopi", "keripik", "habis"]));
+  });
+
+  it.each<[string, Skrip, string]>([
+    ["a failed catalogue replaces the whole view", { etalase: "G" }, "Galat di"],
+    ["an empty catalogue offers to add products", { etalase: balasan(204) }, "Belum ada produk yang tersedia"],
+    ["a catalogue without products is empty too", { etalase: balasan(200, [{ ...ETALASE, produk: [] }]) }, "Belum ada produk yang tersedia"],
+  ])("%s", async (_n, skrip, teks) => {
+    backend(skrip);
+    tampil();
+    expect(await screen.findByText(new RegExp(teks))).toBeTruthy();
+    expect(document.querySelector("[data-panel-pesanan]")).toBeNull();
+  });
+
+  it("a failed stock download replaces only the grid", async () => {
+    backend({ stok: "G" });
+    tampil();
+    const galat = await screen.findByText(/Galat di/);
+    expect(galat.closest("[data-tur=kasir-etalase]")).not.toBeNull();
+    expect(grid()).toBeNull();
+    expect(document.querySelector("[data-tur=kasir-kategori]")).not.toBeNull();
+    expect(panel()).not.toBeNull();
+  });
+});
+
+describe("payment", () => {
+  async function pesanRoti(diskon = "") {
+    backend();
+    tampil();
+    await siap();
+    fireEvent.click(kartu("Roti Bakar"));
+    await waitFor(() => expect(baris()).toEqual(["Roti Bakar ×1"]));
+    if (diskon) {
+      const kolom = panel().querySelector<HTMLInputElement>("input[inputmode=numeric]")!;
+      kolom.value = diskon;
+      fireEvent.input(kolom);
+    }
+  }
+  async function bukaTunai() {
+    fireEvent.submit(panel());
+    fireEvent.click(await jendela().findByText("Tunai"));
+    await jendela().findByText("Pembayaran Tunai");
+  }
+  const tekan = (kunci: string) => fireEvent.keyDown(document, { key: kunci });
+
+  it("counts the cash, sends the sale, shows the change, prints, and starts a fresh order", async () => {
+    jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9", MesinCetak: "/dev/ttyUSB0" });
+    jembatan.atur("kirim", () => null);
+    await pesanRoti();
+    await bukaTunai();
+    for (const d of "20000") tekan(d);
+    await waitFor(() => expect(document.querySelector("[data-diterima]")!.textContent).toBe("Rp20.000"));
+    expect(document.querySelector("[data-kembalian]")!.textContent).toContain("Rp5.000");
+    tekan("Enter");
+    await jendela().findByText("Transaksi Berhasil!");
+    expect(document.querySelector("[data-kembalian-akhir]")!.textContent).toBe("Rp5.000");
+    expect(unggahan()).toHaveLength(1);
+    expect(unggahan()[0]!.muatan).toMatchObject({
+      "ni-sesi": "sesi-9",
+      "metode-pembayaran": { tipe: "tunai", bank: "tunai" },
+      "pertukaran-tunai": { diterima: 20000, kembalian: 5000 },
+      "detail-transaksi": [{ ni: "roti", varian: [], jumlah: 1 }],
+    });
+    await waitFor(() => expect(jembatan.panggilanDari("kirim")).toEqual([{ muatan: { alamat: "/dev/ttyUSB0", data: STRUK } }]));
+    await waitFor(() => expect(baris()).toEqual([]));
+    expect(teksNotifikasi()).toBe("Transaksi berhasil");
+    // The stock was downloaded again.
+    expect(jembatan.panggilanDari("api").filter((a) => a.alamat === "/tendara/utama/unduh-stok-produk-dan-bahan-baku-etalase")).toHaveLength(2);
+    // The fresh order carries the next number, not the one just sold.
+    await waitFor(() => expect(panel().querySelector("[data-nomor]")!.textContent).toBe("#00008"));
+    fireEvent.click(jendela().getByText("Cetak Struk"));
+    await waitFor(() => expect(jembatan.panggilanDari("kirim")).toHaveLength(2));
+  });
+
+  it("refuses too little cash and keeps the window open", async () => {
+    jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9" });
+    await pesanRoti();
+    await bukaTunai();
+    for (const d of "10000") tekan(d);
+    await waitFor(() => expect(jendela().getByText("Bayar (Uang Kurang)")).toBeTruthy());
+    expect(document.querySelector("[data-kembalian]")!.textContent).toContain("- Rp5.000");
+    tekan("Enter");
+    await waitFor(() => expect(teksNotifikasi()).toBe("Uang yang diterima kurang"));
+    expect(unggahan()).toEqual([]);
+    expect(jendela().getByText("Pembayaran Tunai")).toBeTruthy();
+  });
+
+  it.each<[string, () => HasilApi | Promise<HasilApi>, string]>([
+    ["a refusal shows the backend's text", () => balasan(422, "Stok Roti Bakar tidak cukup"), "Stok Roti Bakar tidak cukup"],
+    ["a failed exchange shows the server text", () => "API tidak dapat diakses (1)", "Kesalahan server, silakan coba beberapa saat lagi"],
+    ["nothing back is a server failure too", () => balasan(204), "Kesalahan server, silakan coba beberapa saat lagi"],
+  ])("%s and keeps the order", async (_n, unggah, pesan) => {
+    jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9" });
+    await pesanRoti();
+    backend({ unggah });
+    await bukaTunai();
+    fireEvent.click(jendela().getByText(/^Uang Pas/));
+    tekan("Enter");
+    await waitFor(() => expect(teksNotifikasi()).toBe(pesan));
+    expect(baris()).toEqual(["Roti Bakar ×1"]);
+    expect(document.querySelector("[data-penutup-unggah]")).toBeNull();
+  });
+
+  it("sends one sale however often Enter is pressed while it is on its way", async () => {
+    jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9" });
+    await pesanRoti();
+    let lepas!: (h: HasilApi) => void;
+    backend({ unggah: () => new Promise<HasilApi>((r) => (lepas = r)) });
+    await bukaTunai();
+    fireEvent.click(jendela().getByText(/^Uang Pas/));
+    tekan("Enter");
+    tekan("Enter");
+    await waitFor(() => expect(document.querySelector("[data-penutup-unggah]")).not.toBeNull());
+    tekan("Enter");
+    fireEvent.submit(panel());
+    await selesaikan();
+    expect(unggahan()).toHaveLength(1);
+    expect((panel().querySelector("button[type=submit]") as HTMLButtonElement).disabled).toBe(true);
+    lepas(balasan(200, [{ ni: "t1", nomor: 7, kembalian: 0, total: 15000, struk: STRUK }]));
+    await jendela().findByText("Uang Pas (Tidak ada kembalian)");
+    expect(jendela().getByText("Status Kembalian")).toBeTruthy();
+  });
+
+  it("the upload's cover never reloads the page, however long the backend takes", async () => {
+    jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9" });
+    await pesanRoti();
+    backend({ unggah: () => new Promise<HasilApi>(() => {}) });
+    await bukaTunai();
+    fireEvent.click(jendela().getByText(/^Uang Pas/));
+    const { halaman } = await import("../../../layanan/platform");
+    const muatUlang = vi.spyOn(halaman, "muatUlangDi").mockImplementation(() => {});
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    tekan("Enter");
+    await vi.waitFor(() => expect(document.querySelector("[data-penutup-unggah]")).not.toBeNull());
+    vi.advanceTimersByTime(120_000);
+    expect(muatUlang).not.toHaveBeenCalled();
+  });
+
+  it("applies a percentage discount to the total and sends it", async () => {
+    jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9" });
+    await pesanRoti("10");
+    await waitFor(() => expect(panel().querySelector("[data-total]")!.textContent).toBe("Rp13.500,00"));
+    expect(panel().querySelector("[data-diskon]")!.textContent).toBe("Rp1.500,00");
+    await bukaTunai();
+    fireEvent.click(jendela().getByText(/^Uang Pas/));
+    tekan("Enter");
+    await waitFor(() => expect(unggahan()).toHaveLength(1));
+    expect(unggahan()[0]!.muatan).toMatchObject({ diskon: { harga: 10, satuan: "Persen", jumlah: 0 }, "pertukaran-tunai": { diterima: 13500, kembalian: 0 } });
+  });
+});

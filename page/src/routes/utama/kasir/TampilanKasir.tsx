@@ -1,0 +1,205 @@
+// The Kasir view: the showcase, the order it builds, and the payment that sends it.
+import type { ProdukEtalase } from "@tendara/contract";
+import { useNavigate } from "@solidjs/router";
+import { Show, createMemo, createSignal, onMount } from "solid-js";
+import { createStore, reconcile } from "solid-js/store";
+import { LapisanJendela, LapisanMemuat } from "../../../dasar/lapisan";
+import KosongDanTambah from "../../../komponen/KosongDanTambah";
+import Memuat from "../../../komponen/Memuat";
+import ProsesRespon from "../../../komponen/ProsesRespon";
+import { PESAN_KESALAHAN_SERVER, buatLayar } from "../../../komponen/layar";
+import { cetakStruk } from "../../../layanan/mesin-cetak";
+import Etalase from "./Etalase";
+import { buatHitungTersedia, pilihanAwal, tambahKePesanan, urutkanProduk, type BarisPesanan, type VarianDipilih } from "./etalase";
+import JendelaBerhasil from "./JendelaBerhasil";
+import JendelaMetode from "./JendelaMetode";
+import JendelaTunai from "./JendelaTunai";
+import JendelaVarian from "./JendelaVarian";
+import { unduhEtalase, unduhNomorHarian, unduhSatuanHarga, unduhStok, unggahTransaksi, type HasilEtalase, type HasilNomor, type HasilSatuanHarga, type HasilStok } from "./kasir.data";
+import PanelPesanan from "./PanelPesanan";
+import { formAwal, hitungJumlah } from "./pesanan";
+
+type Tahap = "metode" | "tunai" | "berhasil" | null;
+
+export default function TampilanKasir(props: { "ni-tempat-usaha": string }) {
+  const navigasi = useNavigate();
+  const layar = buatLayar();
+  const [etalase, setEtalase] = createSignal<HasilEtalase>();
+  const [stok, setStok] = createSignal<HasilStok>();
+  const [nomor, setNomor] = createSignal<HasilNomor>();
+  const [satuanHarga, setSatuanHarga] = createSignal<HasilSatuanHarga>();
+  const [baris, setBaris] = createSignal<BarisPesanan[]>([]);
+  const [form, setForm] = createStore(formAwal());
+  const [varianUntuk, setVarianUntuk] = createSignal<ProdukEtalase | null>(null);
+  const [tahap, setTahap] = createSignal<Tahap>(null);
+  const [mengunggah, setMengunggah] = createSignal(false);
+  const [kembalian, setKembalian] = createSignal<number>();
+  let cetakTerakhir: () => void = () => {};
+
+  onMount(() => {
+    const ni = props["ni-tempat-usaha"];
+    // Marks for the benchmark: the later of the two downloads arrives, then the frame that draws the grid.
+    let tiba = 0;
+    const tandaiTiba = () => {
+      if (++tiba !== 2) return;
+      performance.mark("etalase-tiba");
+      requestAnimationFrame(() => performance.mark("etalase-tergambar"));
+    };
+    void unduhEtalase(ni).then((r) => {
+      tandaiTiba();
+      setEtalase(() => r);
+    });
+    void unduhStok(ni).then((r) => {
+      tandaiTiba();
+      setStok(() => r);
+    });
+    void unduhNomorHarian(ni).then((r) => setNomor(() => r));
+    void unduhSatuanHarga().then((r) => setSatuanHarga(() => r));
+  });
+
+  const data = () => {
+    const r = etalase();
+    return Array.isArray(r) ? r[0] : undefined;
+  };
+  const dataStok = () => {
+    const r = stok();
+    return Array.isArray(r) ? r[0] : undefined;
+  };
+  const produk = () => data()?.produk ?? [];
+  const hitung = createMemo(() => buatHitungTersedia(produk(), dataStok()));
+  const tersedia = createMemo(() => hitung()(baris()));
+  // From the downloaded stock alone, so adding to the order never reorders the grid.
+  const urut = createMemo(() => urutkanProduk(produk(), hitung()([])));
+  const jumlah = createMemo(() => hitungJumlah(baris(), form.diskon));
+
+  const tambah = (p: ProdukEtalase, pilihan: VarianDipilih[]) => setBaris((b) => tambahKePesanan(b, p, pilihan));
+  const pilihProduk = (p: ProdukEtalase) => {
+    const d = data();
+    if (!d) return;
+    if (pilihanAwal(p, d.varian).length > 0) setVarianUntuk(p);
+    else tambah(p, []);
+  };
+
+  /** Downloads the stock again and starts an empty order. */
+  const segarkanStok = async () => {
+    setBaris([]);
+    const r = await unduhStok(props["ni-tempat-usaha"]);
+    setStok(() => r);
+  };
+
+  const bayar = () => {
+    if (mengunggah()) return;
+    if (baris().length === 0) return layar.gagal("Belum ada yang dipesan");
+    if (jumlah().subtotal < 0) return layar.gagal("Subtotal tidak boleh < 0");
+    if (jumlah().total < 0) return layar.gagal("Total tidak boleh < 0");
+    setTahap("metode");
+  };
+
+  const unggah = async () => {
+    // One sale, one upload: a second Enter or click while it is on its way sends nothing.
+    if (mengunggah()) return;
+    setMengunggah(true);
+    let h: Awaited<ReturnType<typeof unggahTransaksi>>;
+    try {
+      h = await unggahTransaksi(props["ni-tempat-usaha"], form, baris());
+    } catch (e) {
+      console.error(e);
+      h = { pesan: PESAN_KESALAHAN_SERVER };
+    }
+    setMengunggah(false);
+    // A failure keeps the order, the form and the payment: "Bayar" starts over from the checks.
+    if ("pesan" in h) return layar.gagal(h.pesan);
+    setKembalian(h.berhasil.kembalian);
+    setTahap("berhasil");
+    const struk = h.berhasil.struk;
+    cetakTerakhir = () => {
+      if (Array.isArray(struk)) void cetakStruk(struk);
+    };
+    cetakTerakhir();
+    setForm(reconcile(formAwal()));
+    void segarkanStok();
+    // The fresh order is the day's next one; the number shown must follow.
+    void unduhNomorHarian(props["ni-tempat-usaha"]).then((r) => setNomor(() => r));
+    layar.berhasil("Transaksi berhasil");
+  };
+
+  const bayarTunai = (diterima: number) => {
+    if (mengunggah()) return;
+    const total = jumlah().total;
+    if (total > diterima) return layar.gagal("Uang yang diterima kurang");
+    setForm("pertukaran-tunai", { diterima, kembalian: diterima - total });
+    setTahap(null);
+    setForm("metode-pembayaran", { tipe: "tunai", bank: "tunai" });
+    void unggah();
+  };
+
+  const kosong = () => (
+    <KosongDanTambah
+      judul="Belum ada produk yang tersedia"
+      deskripsi="Tambahkan produk untuk mulai berjualan."
+      fungsi={() => navigasi("/manajemen/produk/edit")}
+    />
+  );
+
+  return (
+    <ProsesRespon res={etalase} kosong={kosong()}>
+      <Show when={data() && data()!.produk.length > 0} fallback={kosong()}>
+        <div class="grid h-full grid-cols-[minmax(0,1fr)_20rem]">
+          <Etalase data={data()!} stok={stok} urut={urut()} tersedia={tersedia()} pilih={pilihProduk} />
+          <div aria-hidden="true" />
+        </div>
+        <PanelPesanan
+          baris={baris}
+          atur-baris={setBaris}
+          tersedia={tersedia}
+          form={form}
+          atur-form={setForm}
+          jumlah={jumlah}
+          nomor={nomor}
+          satuan-harga={satuanHarga}
+          sibuk={mengunggah}
+          bayar={bayar}
+        />
+        {/* One layer mount per window: each keeps its own exit animation. */}
+        <LapisanJendela>
+          <Show when={varianUntuk()}>
+            {(p) => (
+              <JendelaVarian
+                produk={p()}
+                varian={data()!.varian}
+                tambah={(pilihan) => {
+                  tambah(p(), pilihan);
+                  setVarianUntuk(null);
+                }}
+                atur-ulang={() => setVarianUntuk(null)}
+              />
+            )}
+          </Show>
+        </LapisanJendela>
+        <LapisanJendela>
+          <Show when={tahap() === "metode"}>
+            <JendelaMetode total={jumlah().total} tunai={() => setTahap("tunai")} atur-ulang={() => setTahap(null)} />
+          </Show>
+        </LapisanJendela>
+        <LapisanJendela>
+          <Show when={tahap() === "tunai"}>
+            <JendelaTunai total={jumlah().total} bayar={bayarTunai} atur-ulang={() => setTahap(null)} />
+          </Show>
+        </LapisanJendela>
+        <LapisanJendela>
+          <Show when={tahap() === "berhasil"}>
+            <JendelaBerhasil kembalian={kembalian()} cetak={() => cetakTerakhir()} atur-ulang={() => setTahap(null)} />
+          </Show>
+        </LapisanJendela>
+        <LapisanMemuat>
+          <Show when={mengunggah()}>
+            <div class="fixed inset-0 bg-slate-950/30" data-penutup-unggah="">
+              <Memuat M={() => ({ tipe: "lingkaran" })} tanpa-muat-ulang />
+            </div>
+          </Show>
+        </LapisanMemuat>
+        <layar.Tampilan />
+      </Show>
+    </ProsesRespon>
+  );
+}
