@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds what the benchmarks need and runs all four, then prints a small table.
+# Builds what the benchmarks need and runs them all, then prints a small table.
 # Figures only: nothing here judges them. The first-paint mark (app.tanda) exists only in
 # automation builds, so start-up and idle memory run that build; size is the release build's.
-#   bash bench/jalankan.sh            all four
+#   bash bench/jalankan.sh            all of them
 #   BENCH_LEWATI_BANGUN=1 ...         reuse the builds of a previous run
 set -euo pipefail
 AKAR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -90,6 +90,10 @@ catat "(b) bridge round trip"
 ukur nice node --import tsx bench/jembatan.ts "$OTOMASI/tendara" 5000 "$KERJA/jembatan-dasar" "$DIST/lem-jembatan.js"
 catat "(c) idle memory"
 ukur nice node --import tsx bench/memori.ts "$OTOMASI/tendara" "$DIST" "$KERJA/tunggu-judul" 3
+catat "(e) receipt transfer on a pty"
+ukur bash bench/sambira.sh "$RILIS"
+catat "(f) the cashier with a large catalogue"
+ukur nice node --import tsx bench/kasir.ts "$OTOMASI/tendara" "${BENCH_PRODUK:-5000}" 5
 
 catat "summary (page: $(cat "$KERJA/halaman.txt" 2>/dev/null || echo unknown); load average now: $(cut -d' ' -f1-3 /proc/loadavg))"
 node -e '

@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
-# Runs the product: the reference backend (demo data) and the program.
-# Without a display it runs under Xvfb and saves screenshots to artefak/.
-#   scripts/jalankan.sh            run until the window is closed (Ctrl-C stops both)
-#   scripts/jalankan.sh --sekali   headless: take the screenshot and stop
+# Runs the product: the reference backend (demo data) and the program, until the window is closed
+# (Ctrl-C stops both).
+# Without a display it walks the demo instead, as a user would (sign in, open a session, sell two
+# products, print the receipt to a pseudo-terminal), under Xvfb, saving a screenshot of each
+# screen to artefak/demo/ and printing the receipt it received.
 source "$(dirname "$0")/lib.sh"
-
-SEKALI=0
-[[ "${1:-}" == "--sekali" ]] && SEKALI=1
 
 pasang_apt
 pasang_npm
 bangun_halaman
+
+if [[ -z "${DISPLAY:-}" ]]; then
+  # Only the automation build can be driven; it is made for this walk and nothing else.
+  bangun_native build/demo -DTENDARA_OTOMASI=ON -DTENDARA_UJI=OFF
+  trap 'kill ${WM_PID:-} ${XVFB_PID:-} 2>/dev/null || true' EXIT
+  mulai_xvfb
+  export NO_AT_BRIDGE=1
+  catat "walking the demo"
+  rm -rf artefak/demo
+  node --import tsx scripts/jalan-demo.ts build/demo/tendara artefak/demo
+  exit
+fi
+
 KUNCI=()
 if [[ -x backend/scripts/siapkan-pembaruan.sh ]]; then
   mkdir -p .kunci
@@ -20,7 +31,7 @@ fi
 bangun_native build/rilis -DTENDARA_OTOMASI=OFF -DTENDARA_UJI=OFF "${KUNCI[@]}"
 
 PIDS=()
-berhenti() { for p in "${PIDS[@]}" ${XVFB_PID:-}; do kill "$p" 2>/dev/null || true; done; }
+berhenti() { for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done; }
 trap berhenti EXIT INT TERM
 
 catat "starting the reference backend on http://127.0.0.1:8547 (demo data)"
@@ -32,10 +43,7 @@ PIDS+=($!)
 for _ in $(seq 100); do curl -fs http://127.0.0.1:8547/ >/dev/null 2>&1 && break; sleep 0.2; done
 curl -fs http://127.0.0.1:8547/ >/dev/null || { echo "the reference backend did not start (is port 8547 taken?)" >&2; exit 1; }
 
-TANPA_LAYAR=0
-if [[ -z "${DISPLAY:-}" ]]; then TANPA_LAYAR=1; mulai_xvfb; PIDS+=(${WM_PID:-}); fi
 export NO_AT_BRIDGE=1
-
 catat "starting Tendara"
 if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
   # The single-instance guard needs a session bus.
@@ -45,14 +53,4 @@ fi
 build/rilis/tendara &
 APP=$!
 PIDS+=($APP)
-
-if ((TANPA_LAYAR)); then
-  mkdir -p artefak
-  for i in 1 2 3; do
-    sleep 6
-    import -window root "artefak/layar-$i.png"
-    echo "screenshot: artefak/layar-$i.png"
-  done
-  ((SEKALI)) && exit 0
-fi
 wait "$APP"

@@ -3,7 +3,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { Aplikasi } from "../lib/aplikasi.ts";
 import { mulaiBackend, type Backend } from "../lib/backend.ts";
-import { isiPin, isiUangTunai, ketikDi, klikSampaiPindah, klikTeks, tungguJalur, tungguTeks } from "../lib/layar.ts";
+import { isiPin, isiUangTunai, klikTeks, masukDemoSampaiPilihPengguna, tungguJalur, tungguTeks } from "../lib/layar.ts";
 import { Perantara } from "../lib/perantara.ts";
 import { tunggu } from "../lib/proses.ts";
 
@@ -24,15 +24,7 @@ describe("employee session", () => {
   });
 
   it("refuses a wrong PIN with the backend's message, then opens the session with the schedule", async () => {
-    await tungguJalur(app, "/panduan");
-    await klikTeks(app, "Lewati");
-    await tungguJalur(app, "/masuk");
-    await ketikDi(app, "input[inputmode=email]", "demo");
-    await ketikDi(app, "input[type=password]", "TendaraDemo2025");
-    await klikTeks(app, "Masuk");
-    await tungguJalur(app, "/pemilihan-tempat-usaha");
-    await tunggu(() => app.eksekusi<boolean>("return !!document.querySelector('[data-tur=daftar-pilihan-list] button')"), 20000, "the location list");
-    await klikSampaiPindah(app, "[data-tur=daftar-pilihan-list] button", "/pemilihan-pengguna");
+    await masukDemoSampaiPilihPengguna(app);
     await tungguTeks(app, "Kopi Senja");
     // Without a choice the form refuses at once.
     await klikTeks(app, "Masuk");

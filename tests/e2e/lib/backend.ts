@@ -11,11 +11,12 @@ export interface Backend {
   berhenti: () => Promise<void>;
 }
 
-export async function mulaiBackend(mode: "demo" | "kosong" = "kosong"): Promise<Backend> {
+/** `tambahan`: more command-line arguments, such as `--produk-bench 5000`. */
+export async function mulaiBackend(mode: "demo" | "kosong" = "kosong", tambahan: string[] = []): Promise<Backend> {
   const dir = mkdtempSync(join(tmpdir(), "tendara-backend-"));
   const p = await mulai(
     process.execPath,
-    ["--import", "tsx", join(AKAR_REPO, "backend/src/main.ts"), "--port", "0", "--db", join(dir, "tendara.db"), "--mode", mode],
+    ["--import", "tsx", join(AKAR_REPO, "backend/src/main.ts"), "--port", "0", "--db", join(dir, "tendara.db"), "--mode", mode, ...tambahan],
     { siap: /tendara-backend listening on (http:\/\/127\.0\.0\.1:\d+)/, cwd: join(AKAR_REPO, "backend") },
   );
   return {

@@ -11,7 +11,7 @@ export function klikTeks(app: Aplikasi, teks: string, batasMs = 15000): Promise<
   return tunggu(
     () =>
       app.eksekusi<boolean>(
-        `const el = [...document.querySelectorAll("button, a")].find((e) => e.textContent.trim() === arguments[0] && e.getClientRects().length > 0);
+        `const el = [...document.querySelectorAll("button, a")].find((e) => e.textContent.trim() === arguments[0] && !e.closest("[inert]") && e.getClientRects().length > 0);
          if (!el) return false;
          el.click();
          return true;`,
@@ -69,4 +69,79 @@ export async function klikSampaiPindah(app: Aplikasi, css: string, jalur: string
     }
   }
   await tungguJalur(app, jalur, 1000);
+}
+
+/**
+ * Clicks `css` the way a user does once it has settled: on screen, not moving between two looks,
+ * and not covered by anything else (a menu still sliding in or a window still fading out).
+ */
+export async function klikSaatDiam(app: Aplikasi, css: string, batasMs = 15000): Promise<void> {
+  let sebelum = "";
+  await tunggu(
+    async () => {
+      const kini = await app.eksekusi<string>(
+        `const el = document.querySelector(arguments[0]);
+         if (!el) return "";
+         const r = el.getBoundingClientRect();
+         if (r.width === 0 || r.height === 0 || r.left < 0 || r.top < 0 || r.right > innerWidth || r.bottom > innerHeight) return "";
+         const atas = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+         if (!atas || !(atas === el || el.contains(atas))) return "";
+         return [r.left, r.top, r.width, r.height].join(",");`,
+        [css],
+      );
+      const diam = kini !== "" && kini === sebelum;
+      sebelum = kini;
+      return diam;
+    },
+    batasMs,
+    `${css} to settle`,
+  );
+  await app.sesi.klik(css);
+}
+
+/** Clicks the showcase card whose text holds `nama` (waits for it to be drawn). */
+export function klikKartu(app: Aplikasi, nama: string, batasMs = 15000): Promise<true> {
+  return tunggu(
+    () =>
+      app.eksekusi<boolean>(
+        `const b = [...document.querySelectorAll("[data-tur=kasir-daftar-produk] [data-kunci] button")].find((e) => e.textContent.includes(arguments[0]));
+         if (!b) return false; b.click(); return true;`,
+        [nama],
+      ),
+    batasMs,
+    `the card ${nama}`,
+  );
+}
+
+/**
+ * Clicks the enabled button whose text starts with `teks` in the open window; a window still
+ * playing its exit takes no clicks, so it is passed over.
+ */
+export function klikDiJendela(app: Aplikasi, teks: string, batasMs = 15000): Promise<true> {
+  return tunggu(
+    () =>
+      app.eksekusi<boolean>(
+        `const b = [...document.querySelectorAll("#jendela button")].find((e) => e.textContent.trim().startsWith(arguments[0]) && !e.disabled && !e.closest("[inert]") && e.getClientRects().length > 0);
+         if (!b) return false; b.click(); return true;`,
+        [teks],
+      ),
+    batasMs,
+    `"${teks}" in a window`,
+  );
+}
+
+/**
+ * From a first start to the user choice: skips the guide, signs in with the demo account and
+ * picks the first outlet.
+ */
+export async function masukDemoSampaiPilihPengguna(app: Aplikasi): Promise<void> {
+  await tungguJalur(app, "/panduan");
+  await klikTeks(app, "Lewati");
+  await tungguJalur(app, "/masuk");
+  await ketikDi(app, "input[inputmode=email]", "demo");
+  await ketikDi(app, "input[type=password]", "TendaraDemo2025");
+  await klikTeks(app, "Masuk");
+  await tungguJalur(app, "/pemilihan-tempat-usaha");
+  await tunggu(() => app.eksekusi<boolean>("return !!document.querySelector('[data-tur=daftar-pilihan-list] button')"), 20000, "the location list");
+  await klikSampaiPindah(app, "[data-tur=daftar-pilihan-list] button", "/pemilihan-pengguna");
 }

@@ -5,10 +5,16 @@ import type { AddressInfo } from "node:net";
 export interface Tercatat {
   jalur: string;
   badan: string;
+  /** The backend's reply body, once it has passed. */
+  balasan?: Buffer;
+  /** When the reply's last byte went on to the program (monotonic clock, ns). */
+  selesaiNs?: bigint;
 }
 
 export class Perantara {
   readonly catatan: Tercatat[] = [];
+  /** Routes whose next request is cut off without an answer, as a backend that stops mid-exchange. */
+  readonly putus = new Set<string>();
   private constructor(
     private readonly server: http.Server,
     readonly asal: string,
@@ -22,12 +28,25 @@ export class Perantara {
       req.on("data", (d: Buffer) => potongan.push(d));
       req.on("end", () => {
         const badan = Buffer.concat(potongan);
-        diri?.catatan.push({ jalur: req.url ?? "", badan: badan.toString("utf8") });
+        const tercatat: Tercatat = { jalur: req.url ?? "", badan: badan.toString("utf8") };
+        diri?.catatan.push(tercatat);
+        if (diri?.putus.delete(tercatat.jalur)) {
+          req.socket.destroy();
+          return;
+        }
         const keluar = http.request(
           { host: target.hostname, port: target.port, path: req.url, method: req.method, headers: { ...req.headers, host: target.host } },
           (balas) => {
             res.writeHead(balas.statusCode ?? 502, balas.headers);
-            balas.pipe(res);
+            const isi: Buffer[] = [];
+            balas.on("data", (d: Buffer) => {
+              isi.push(d);
+              res.write(d);
+            });
+            balas.on("end", () => {
+              tercatat.balasan = Buffer.concat(isi);
+              res.end(() => (tercatat.selesaiNs = process.hrtime.bigint()));
+            });
           },
         );
         keluar.on("error", () => {
