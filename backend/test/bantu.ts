@@ -93,12 +93,18 @@ export interface Toko {
   bahan: Map<string, string>;
 }
 
-/** Signs in to the demo shop and opens an admin session. */
-export async function bukaToko(uji: Uji): Promise<Toko> {
+/**
+ * Signs in to the demo shop and opens an admin session. With `tempatBaru` the
+ * session is in a new template location: the demo catalogue without the demo's
+ * past sales, for tests that count every sale themselves.
+ */
+export async function bukaToko(uji: Uji, tempatBaru = false): Promise<Toko> {
   const klien = new Klien(uji.url);
   const niAkun = await klien.masuk();
   const daftar = await klien.panggil("/tendara/manajemen/unduh-tempat-usaha", niAkun);
-  const niTempat = daftar.body[0].ni;
+  const niTempat: string = tempatBaru
+    ? (await klien.panggil("/modul/tendara/buat-templat-tempat-usaha", niAkun)).body[0].ni
+    : daftar.body[0].ni;
   const sesi = await klien.panggil("/modul/tendara/unggah-sesi-mulai", {
     ni: niAkun, "ni-tempat-usaha": niTempat, "nama-pengguna": DEMO.admin.namaPengguna, pin: DEMO.admin.pin, tipe: "Admin",
     perangkat: "linux-x86_64-cl-1", "ni-jadwal": null, mulai: Math.floor(uji.jam.ms / 1000), "uang-tunai": 100000, catatan: null,

@@ -186,7 +186,8 @@ describe("daily numbers, summary, history and reports", () => {
   let uji: Uji;
   let t: Toko;
   let paket: string;
-  before(async () => { uji = await mulaiUji(); t = await bukaToko(uji); paket = await produkBaru(t, "Paket Hemat", 12345); });
+  // A location of its own, so that every sale counted here is one these tests made.
+  before(async () => { uji = await mulaiUji(); t = await bukaToko(uji, true); paket = await produkBaru(t, "Paket Hemat", 12345); });
   after(() => uji.close());
 
   const nomor = async (niTempat = t.niTempat) => (await t.klien.panggil("/modul/tendara/unduh-nomor-transaksi-harian", niTempat)).body[0];

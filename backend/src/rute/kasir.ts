@@ -3,8 +3,8 @@
 
 import type { BahanBaku, EntriBahanBaku, Produk, ProdukEtalase, TransaksiProduk } from "@tendara/contract";
 import type { Db } from "../db";
-import { ok, tolak, Tolak, type Konteks, type Penangan, type SebagianPenangan } from "../konteks";
-import { tempatMilik } from "../milik";
+import { ok, Tolak, type Penangan, type SebagianPenangan } from "../konteks";
+import { tempatMilik, type BarisTempat } from "../milik";
 import { niBaru } from "../sandi";
 import { bacaSatuan, bulatkan, ubahSatuan, angkaTeks, type Satuan } from "../satuan";
 import { buatStruk } from "../struk";
@@ -74,7 +74,7 @@ const nomorHarian: Penangan<"/modul/tendara/unduh-nomor-transaksi-harian"> = (ni
   return ok([nomorBerikut(k.db, niTempat, hariLokal(k.jam(), t.zona_menit))]);
 };
 
-interface BarisHarga {
+export interface BarisHarga {
   produk: BarisData<Produk>;
   satuan: Satuan;
   jumlah: number;
@@ -85,8 +85,8 @@ interface BarisHarga {
 }
 
 /** Prices one order line from stored records only. */
-function hargaiBaris(k: Konteks, niTempat: string, d: TransaksiProduk["detail-transaksi"][number]): BarisHarga {
-  const produk = satuData<Produk>(k.db, "produk", niTempat, d.ni);
+function hargaiBaris(db: Db, niTempat: string, d: TransaksiProduk["detail-transaksi"][number]): BarisHarga {
+  const produk = satuData<Produk>(db, "produk", niTempat, d.ni);
   if (!produk) throw new Tolak("Produk tidak ditemukan");
   const nama = produk.data.nama;
   if (!produkDijual(produk)) throw new Tolak(`Produk ${nama} tidak tersedia`);
@@ -102,7 +102,7 @@ function hargaiBaris(k: Konteks, niTempat: string, d: TransaksiProduk["detail-tr
   }
   if (jumlah < produk.data["pembelian-minimum"]) throw new Tolak(`Pembelian minimum ${nama} adalah ${produk.data["pembelian-minimum"]}`);
 
-  const grupVarian = new Map(semuaGrup(k.db, niTempat, "varian").flatMap((g) =>
+  const grupVarian = new Map(semuaGrup(db, niTempat, "varian").flatMap((g) =>
     g.sub.map((s) => [s.ni, { nama: s.nama, grup: g.nama, niGrup: g.ni }] as const)));
   const entri = new Map(produk.data["relasi-varian"].map((v) => [v.ni, v]));
   const grupDipakai = new Set<string>();
@@ -127,8 +127,8 @@ function hargaiBaris(k: Konteks, niTempat: string, d: TransaksiProduk["detail-tr
 }
 
 /** Takes a sold line off the stock: the product's own, or its raw materials by recipe, plus per-option extras. */
-function kurangiStok(k: Konteks, niTempat: string, b: BarisHarga): void {
-  const bahan = new Map(semuaData<BahanBaku>(k.db, "bahan_baku", niTempat).map((x) => [x.ni, x]));
+function kurangiStok(db: Db, niTempat: string, b: BarisHarga): void {
+  const bahan = new Map(semuaData<BahanBaku>(db, "bahan_baku", niTempat).map((x) => [x.ni, x]));
   const pakai = new Map<string, number>();
   const tambah = (e: EntriBahanBaku) => {
     const j = jumlahBahan(e, bahan);
@@ -136,72 +136,102 @@ function kurangiStok(k: Konteks, niTempat: string, b: BarisHarga): void {
   };
   const resep = b.produk.data["relasi-bahan-baku"];
   if (resep.length > 0) resep.forEach(tambah);
-  else k.db.prepare("UPDATE produk SET stok = ROUND(stok - ?, 6) WHERE ni = ?").run(b.jumlah, b.produk.ni);
+  else db.prepare("UPDATE produk SET stok = ROUND(stok - ?, 6) WHERE ni = ?").run(b.jumlah, b.produk.ni);
   const dipilih = new Set(b.opsi.map((o) => o.ni));
   for (const v of b.produk.data["relasi-varian-bahan-baku"]) if (dipilih.has(v.ni)) v["relasi-bahan-baku"].forEach(tambah);
-  for (const [ni, j] of pakai) k.db.prepare("UPDATE bahan_baku SET stok = ROUND(stok - ?, 6) WHERE ni = ?").run(bulatkan(j), ni);
+  for (const [ni, j] of pakai) db.prepare("UPDATE bahan_baku SET stok = ROUND(stok - ?, 6) WHERE ni = ?").run(bulatkan(j), ni);
 }
 
-const unggahTransaksi: Penangan<"/tendara/utama/unggah-transaksi-produk"> = (m, k) => {
-  const niTempat = m["ni-tempat-usaha"];
-  const tempat = tempatMilik(k, niTempat);
-  sesiTerbuka(k, m["ni-sesi"], niTempat);
-  const metode = m["metode-pembayaran"];
-  if (metode.tipe.toLowerCase() !== "tunai" || metode.bank.toLowerCase() !== "tunai") return tolak("Metode pembayaran tidak valid");
-  if (m["detail-transaksi"].length === 0) return tolak("Belum ada yang dipesan");
-  if (m["ni-kupon"] !== "") return tolak("Kupon tidak ditemukan");
-  if (m["ni-pajak"].length > 0) return tolak("Pajak tidak ditemukan");
-  if (m.layanan.harga !== 0) return tolak("Biaya layanan tidak didukung");
-  if (!(SATUAN_HARGA as readonly string[]).includes(m.diskon.satuan)) return tolak("Satuan diskon tidak valid");
-  if (m.diskon.harga < 0) return tolak("Diskon tidak boleh kurang dari 0");
+export interface PesananDihargai {
+  baris: BarisHarga[];
+  subtotalSen: number;
+  diskonSen: number;
+  totalSen: number;
+}
 
-  const baris = m["detail-transaksi"].map((d) => hargaiBaris(k, niTempat, d));
+/** Checks an order and prices it from stored records only; a refusal is thrown as `Tolak`. */
+export function hargaiPesanan(db: Db, niTempat: string, m: TransaksiProduk): PesananDihargai {
+  const metode = m["metode-pembayaran"];
+  if (metode.tipe.toLowerCase() !== "tunai" || metode.bank.toLowerCase() !== "tunai") throw new Tolak("Metode pembayaran tidak valid");
+  if (m["detail-transaksi"].length === 0) throw new Tolak("Belum ada yang dipesan");
+  if (m["ni-kupon"] !== "") throw new Tolak("Kupon tidak ditemukan");
+  if (m["ni-pajak"].length > 0) throw new Tolak("Pajak tidak ditemukan");
+  if (m.layanan.harga !== 0) throw new Tolak("Biaya layanan tidak didukung");
+  if (!(SATUAN_HARGA as readonly string[]).includes(m.diskon.satuan)) throw new Tolak("Satuan diskon tidak valid");
+  if (m.diskon.harga < 0) throw new Tolak("Diskon tidak boleh kurang dari 0");
+
+  const baris = m["detail-transaksi"].map((d) => hargaiBaris(db, niTempat, d));
   const subtotalSen = baris.reduce((s, b) => s + b.hargaSen, 0);
-  const persen = m.diskon.satuan === "Persen";
-  const diskonSen = persen ? Math.round((subtotalSen * m.diskon.harga) / 100) : keSen(m.diskon.harga);
+  const diskonSen = m.diskon.satuan === "Persen" ? Math.round((subtotalSen * m.diskon.harga) / 100) : keSen(m.diskon.harga);
   const totalSen = subtotalSen - diskonSen;
-  if (totalSen < 0) return tolak("Total tidak boleh < 0");
+  if (totalSen < 0) throw new Tolak("Total tidak boleh < 0");
+  return { baris, subtotalSen, diskonSen, totalSen };
+}
+
+export interface PenjualanTercatat extends PesananDihargai {
+  ni: string;
+  nomor: number;
+  diterimaSen: number;
+  kembalianSen: number;
+}
+
+/**
+ * Records a cash sale at `sekarang`: prices it, stores it under the outlet's next
+ * number of that local day and takes it off the stock. The upload and the demo
+ * history both come through here, so their figures agree.
+ */
+export function catatPenjualan(db: Db, tempat: BarisTempat, m: TransaksiProduk, sekarang: number): PenjualanTercatat {
+  const niTempat = tempat.ni;
+  const harga = hargaiPesanan(db, niTempat, m);
+  const { baris, subtotalSen, diskonSen, totalSen } = harga;
   const diterimaSen = keSen(m["pertukaran-tunai"].diterima);
-  if (diterimaSen <= 0) return tolak("Metode pembayaran tunai tidak valid");
-  if (diterimaSen < totalSen) return tolak("Uang yang diterima kurang");
+  if (diterimaSen <= 0) throw new Tolak("Metode pembayaran tunai tidak valid");
+  if (diterimaSen < totalSen) throw new Tolak("Uang yang diterima kurang");
   const kembalianSen = diterimaSen - totalSen;
 
-  const sekarang = k.jam();
   const hari = hariLokal(sekarang, tempat.zona_menit);
-  const simpan = k.db.transaction(() => {
-    const nomor = nomorBerikut(k.db, niTempat, hari);
+  const simpan = db.transaction(() => {
+    const nomor = nomorBerikut(db, niTempat, hari);
     const ni = niBaru(sekarang);
-    k.db.prepare(`INSERT INTO penjualan (ni, ni_tempat_usaha, ni_sesi, nomor, hari_lokal, waktu, tipe_pesanan, nama_pemesan, metode_tipe,
+    db.prepare(`INSERT INTO penjualan (ni, ni_tempat_usaha, ni_sesi, nomor, hari_lokal, waktu, tipe_pesanan, nama_pemesan, metode_tipe,
       metode_bank, subtotal_sen, diskon_sen, total_sen, modal_sen, diterima_sen, kembalian_sen)
       VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)`)
       .run(ni, niTempat, m["ni-sesi"], nomor, hari, sekarang, m["tipe-pesanan"], m["nama-pemesan"], "tunai", "tunai",
         subtotalSen, diskonSen, totalSen, baris.reduce((s, b) => s + b.modalSen, 0), diterimaSen, kembalianSen);
     baris.forEach((b, i) => {
-      k.db.prepare(`INSERT INTO penjualan_baris (ni_penjualan, urutan, ni_produk, nama, varian, jenis_satuan, satuan, jumlah,
+      db.prepare(`INSERT INTO penjualan_baris (ni_penjualan, urutan, ni_produk, nama, varian, jenis_satuan, satuan, jumlah,
         harga_satuan_sen, harga_sen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)`)
         .run(ni, i, b.produk.ni, b.produk.data.nama, JSON.stringify(b.opsi), b.satuan.jenis, b.satuan.nama, b.jumlah, b.hargaSatuanSen, b.hargaSen);
-      kurangiStok(k, niTempat, b);
+      kurangiStok(db, niTempat, b);
     });
     return { ni, nomor };
   });
-  const { ni, nomor } = simpan();
+  return { ...harga, ...simpan(), diterimaSen, kembalianSen };
+}
+
+const unggahTransaksi: Penangan<"/tendara/utama/unggah-transaksi-produk"> = (m, k) => {
+  const tempat = tempatMilik(k, m["ni-tempat-usaha"]);
+  sesiTerbuka(k, m["ni-sesi"], tempat.ni);
+  const sekarang = k.jam();
+  const j = catatPenjualan(k.db, tempat, m, sekarang);
+  const persen = m.diskon.satuan === "Persen";
   const struk = buatStruk({
     tempat: { nama: tempat.nama, alamat: tempat.detail_alamat, telepon: tempat.nomor_telepon },
-    nomor,
+    nomor: j.nomor,
     waktu: waktuTeks(sekarang, tempat.zona_menit),
     namaPemesan: m["nama-pemesan"].trim() || null,
-    baris: baris.map((b) => ({
+    baris: j.baris.map((b) => ({
       nama: b.produk.data.nama,
       varian: b.opsi.map((o) => `${o.grup}: ${o.nama}`),
       jumlah: b.satuan.jenis === "Jumlah" ? angkaTeks(b.jumlah) : `${angkaTeks(b.jumlah)} ${b.satuan.nama}`,
       hargaSatuanSen: b.hargaSatuanSen,
       hargaSen: b.hargaSen,
     })),
-    subtotalSen, diskonSen,
+    subtotalSen: j.subtotalSen, diskonSen: j.diskonSen,
     labelDiskon: persen ? `Diskon (${m.diskon.harga}%)` : "Diskon",
-    totalSen, diterimaSen, kembalianSen,
+    totalSen: j.totalSen, diterimaSen: j.diterimaSen, kembalianSen: j.kembalianSen,
   });
-  return ok([{ ni, nomor, kembalian: kembalianSen / 100, total: totalSen / 100, struk }]);
+  return ok([{ ni: j.ni, nomor: j.nomor, kembalian: j.kembalianSen / 100, total: j.totalSen / 100, struk }]);
 };
 
 export const PENANGAN_KASIR = {

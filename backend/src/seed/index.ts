@@ -1,10 +1,13 @@
-// First-start data. "demo": a whole shop; "kosong": only the account, as a
-// fresh installation meets it. An existing database is never seeded again.
+// First-start data. "demo": a whole shop with a week of sales; "kosong": only
+// the account, as a fresh installation meets it. An existing database is never
+// seeded again.
 
 import { NAMA_PRODUK } from "@tendara/contract";
 import type { Db } from "../db";
 import { hashSandi, niBaru } from "../sandi";
+import type { BarisTempat } from "../milik";
 import { isiKatalogContoh, WILAYAH_TEMPLAT } from "./katalog";
+import { isiRiwayatPenjualan } from "./penjualan";
 import { isiProdukBench } from "./produk-bench";
 import { isiWilayah } from "./wilayah";
 
@@ -66,6 +69,8 @@ export async function siapkanData(db: Db, mode: ModeData, sekarang: number, prod
     ];
     jadwal.forEach((j, i) => db.prepare("INSERT INTO jadwal (ni, ni_tempat_usaha, data, dibuat) VALUES (?, ?, ?, ?)")
       .run(niBaru(sekarang), niTempat, JSON.stringify(j), sekarang + i));
+    const tempat = db.prepare("SELECT * FROM tempat_usaha WHERE ni = ?").get(niTempat) as BarisTempat;
+    isiRiwayatPenjualan(db, tempat, katalog, niPegawai, sekarang);
   })();
   return true;
 }

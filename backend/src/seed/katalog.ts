@@ -185,5 +185,9 @@ export function isiKatalogContoh(db: Db, niTempat: string, jam: number): Katalog
     "relasi-bahan-baku": [gram("Biji Kopi Arabika", 36), ml("Susu Segar", 300), gram("Gula Aren", 30)],
     gambar: foto("paket-kopi"),
   });
+  produk("Pita Kado", {
+    "harga-modal": 1200, "harga-jual": 3000, stok: 50, satuan: { Panjang: "Meter" },
+    "relasi-kategori-produk": [k.Paket],
+  });
   return hasil;
 }
