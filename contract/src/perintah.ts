@@ -104,7 +104,7 @@ export const PERINTAH = {
   "notification.request_permission": dibangun,
   "notification.notify": dibangun,
 
-  "dialog.save": belum,
+  "dialog.save": dibangun,
 
   "updater.check": belum,
   "updater.download_and_install": belum,

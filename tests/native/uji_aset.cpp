@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <thread>
 
+#include "baca_berkas.h"
 #include "direktori_sementara.h"
 #include "aset.h"
 
@@ -23,13 +23,6 @@ using tendara::TABEL_ASET;
 using tendara::tipeKonten;
 
 namespace {
-
-std::string baca(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
 
 struct HasilProses {
   int kode;

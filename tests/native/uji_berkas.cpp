@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 
 #include <fstream>
-#include <sstream>
 
+#include "baca_berkas.h"
 #include "direktori_sementara.h"
 #include "jembatan.h"
 #include "layanan/berkas.h"
@@ -16,13 +16,6 @@ using tendara::Jawaban;
 using tendara::Json;
 
 namespace {
-
-std::string baca(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
 
 unsigned mode(const fs::path& p) {
   struct stat st {};

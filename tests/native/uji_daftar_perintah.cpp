@@ -3,6 +3,8 @@
 // contract/src/perintah.ts. A command added or removed on either side fails here.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "daftar_perintah.h"
 #include "direktori_sementara.h"
 #include "jembatan.h"
+#include "layanan/dialog.h"
 #include "layanan/layanan.h"
 #include "tugas_latar.h"
 
@@ -31,16 +34,26 @@ struct ProsesPalsu : MulaiUlang {
 };
 struct DesktopPalsu : Desktop {
   std::vector<std::string> dibuka;
+  std::vector<std::pair<std::string, std::optional<std::string>>> pemberitahuan;
   Hasil<void> bukaAlamat(const std::string& a) override {
     dibuka.push_back(a);
     return {};
   }
-  void kirimPemberitahuan(const std::string&, const std::optional<std::string>&) override {}
+  void kirimPemberitahuan(const std::string& judul, const std::optional<std::string>& isi) override {
+    pemberitahuan.emplace_back(judul, isi);
+  }
 };
 struct BrankasPalsu : Brankas {
   Hasil<void> simpan(const std::string&, const std::string&) override { return {}; }
   Hasil<std::optional<std::string>> ambil(const std::string&) override { return std::optional<std::string>(); }
   Hasil<void> hapus(const std::string&) override { return {}; }
+};
+struct DialogPalsu : DialogSimpan {
+  std::vector<PermintaanSimpan> diminta;
+  void tanyaSimpan(const PermintaanSimpan& p, Selesai selesai) override {
+    diminta.push_back(p);
+    selesai(std::nullopt);
+  }
 };
 
 struct DaftarPerintah : ::testing::Test {
@@ -52,9 +65,15 @@ struct DaftarPerintah : ::testing::Test {
   ProsesPalsu proses;
   DesktopPalsu desktop;
   BrankasPalsu brankas;
-  Antarmuka antarmuka{layar, proses, desktop, brankas};
+  DialogPalsu dialog;
+  Antarmuka antarmuka{layar, proses, desktop, brankas, dialog};
 
-  void SetUp() override { daftarkanSemua(jembatan, status, antarmuka); }
+  void SetUp() override {
+#ifdef TENDARA_OTOMASI
+    ::unsetenv(VAR_SIMPAN_KE);  // the real dialog interface, not the driven builds' stand-in
+#endif
+    daftarkanSemua(jembatan, status, antarmuka);
+  }
 
   Jawaban panggil(const std::string& nama, const Json& args = Json::object()) {
     std::optional<Jawaban> hasil;
@@ -81,7 +100,7 @@ TEST_F(DaftarPerintah, OperasiYangDikenalTetapiTertolak) {
   }
   // Listed in the contract but not built, and the printer service's permission queries (mobile
   // only): unknown, like any name the shell does not have.
-  for (const char* nama : {"dialog.save", "updater.check", "check_permissions", "request_permissions"}) {
+  for (const char* nama : {"updater.check", "check_permissions", "request_permissions"}) {
     EXPECT_EQ(panggil(nama).galat, std::string("unknown command: ") + nama);
   }
 #ifndef TENDARA_OTOMASI
@@ -107,6 +126,22 @@ TEST_F(DaftarPerintah, LayananMemakaiAntarmukanya) {
   }
   EXPECT_EQ(desktop.dibuka, std::vector<std::string>{"HTTPS://vormel.example/"});
   EXPECT_EQ(panggil("app.version").nilai, "0.6.1");
+
+  // The report download asks whether notifications are permitted, then shows one with a title.
+  EXPECT_EQ(panggil("notification.is_permission_granted").nilai, true);
+  EXPECT_TRUE(panggil("notification.notify", Json{{"title", "Pengunduhan laporan.zip berhasil"}}).ok);
+  EXPECT_TRUE(panggil("notification.notify", Json{{"title", "Judul"}, {"body", "Isi"}}).ok);
+  EXPECT_FALSE(panggil("notification.notify", Json{{"body", "tanpa judul"}}).ok);
+  using Pemberitahuan = std::pair<std::string, std::optional<std::string>>;
+  EXPECT_EQ(desktop.pemberitahuan, (std::vector<Pemberitahuan>{{"Pengunduhan laporan.zip berhasil", std::nullopt},
+                                                              {"Judul", std::string("Isi")}}));
+
+  // The dialog goes through its interface; a cancel answers null.
+  auto simpan = panggil("dialog.save", Json{{"defaultPath", "laporan.zip"}});
+  ASSERT_TRUE(simpan.ok) << simpan.galat;
+  EXPECT_EQ(simpan.nilai, nullptr);
+  ASSERT_EQ(dialog.diminta.size(), 1u);
+  EXPECT_EQ(dialog.diminta[0].nama, "laporan.zip");
 }
 
 }  // namespace

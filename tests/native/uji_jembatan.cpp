@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -183,6 +184,61 @@ TEST_F(Uji, BlockedCommandsNeverHoldBackAnother) {
 
   gerbang.buka();
   ASSERT_TRUE(gui.pompaSampai([&] { return jawabanMacet == macet; }, 10s));
+}
+
+// A command that answers later (a dialog) gets one answer through to the page, whatever its
+// toolkit does with the answer it was handed: answering twice, from another thread, or never.
+TEST_F(Uji, DeferredCommandsAnswerExactlyOnceOnTheGuiThread) {
+  std::vector<BalasTunda> disimpan;
+  std::thread::id idPenangan;
+  jembatan.daftarTunda("nanti", [&](const Json& a, BalasTunda b) {
+    idPenangan = std::this_thread::get_id();
+    if (argTeks(a, "cara") == "simpan") disimpan.push_back(b);
+  });
+  jembatan.daftarTunda("gagal", [](const Json&, BalasTunda b) { b(Galat::argumen("`n` must be positive")); });
+
+  std::map<std::string, std::vector<Jawaban>> jawaban;
+  std::vector<std::thread::id> idJawab;
+  auto catat = [&](const std::string& kasus) {
+    return [&, kasus](Jawaban j) {
+      jawaban[kasus].push_back(std::move(j));
+      idJawab.push_back(std::this_thread::get_id());
+    };
+  };
+  jembatan.panggil("nanti", Json{{"cara", "simpan"}}, catat("dua kali"));
+  jembatan.panggil("nanti", Json{{"cara", "simpan"}}, catat("dilepas"));
+  jembatan.panggil("nanti", Json{{"cara", "lupa"}}, catat("tidak disimpan"));
+  jembatan.panggil("nanti", Json{{"cara", 5}}, catat("argumen"));
+  jembatan.panggil("gagal", Json::object(), catat("galat"));
+  ASSERT_EQ(disimpan.size(), 2u);
+  EXPECT_EQ(idPenangan, gui.idGui);
+
+  // The first call is answered from another thread, then again, then through a copy.
+  std::thread([b = disimpan[0]] {
+    b(Json("pertama"));
+    b(Json("kedua"));
+  }).join();
+  disimpan[0](Galat::sistem("ketiga"));
+  EXPECT_TRUE(jawaban.empty()) << "an answer reached the page off the GUI thread's queue";
+  disimpan.clear();  // the second call's only copy goes without an answer
+
+  gui.pompaSampai([] { return false; }, 200ms);  // runs whatever was queued
+  const std::map<std::string, Jawaban> diharapkan = {
+      {"dua kali", {true, "pertama", ""}},
+      {"dilepas", {false, nullptr, "command nanti failed: it ended without an answer"}},
+      {"tidak disimpan", {false, nullptr, "command nanti failed: it ended without an answer"}},
+      {"argumen", {false, nullptr, "invalid arguments for nanti: `cara` must be text"}},
+      {"galat", {false, nullptr, "invalid arguments for gagal: `n` must be positive"}},
+  };
+  ASSERT_EQ(jawaban.size(), diharapkan.size());
+  for (const auto& [kasus, j] : diharapkan) {
+    SCOPED_TRACE(kasus);
+    ASSERT_EQ(jawaban[kasus].size(), 1u);
+    EXPECT_EQ(jawaban[kasus][0].ok, j.ok);
+    EXPECT_EQ(jawaban[kasus][0].nilai, j.nilai);
+    EXPECT_EQ(jawaban[kasus][0].galat, j.galat);
+  }
+  for (auto id : idJawab) EXPECT_EQ(id, gui.idGui);
 }
 
 TEST_F(Uji, StoppingRaisesTheFlagAndStartsNothingNew) {

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
+#include "baca_berkas.h"
 #include "direktori_sementara.h"
 #include "layanan/toko.h"
 #include "tulis_atomik.h"
@@ -17,13 +17,6 @@ using tendara::BerkasToko;
 using tendara::DaftarToko;
 
 namespace {
-
-std::string baca(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
 
 unsigned mode(const fs::path& p) {
   struct stat st {};

@@ -128,7 +128,7 @@ int jalankan(int argc, char** argv) {
   }
   app.lem = std::move(lem.isi);
 
-  Antarmuka antarmuka{app, app, app.desktop, app.brankas};
+  Antarmuka antarmuka{app, app, app.desktop, app.brankas, app.dialog};
   daftarkanSemua(app.jembatan, app.layanan, antarmuka);
 
   app.konteksWeb = webkit_web_context_new_with_website_data_manager(webkit_website_data_manager_new_ephemeral());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gtk/desktop_gio.h"
+#include "gtk/dialog_gtk.h"
 #include "gtk/rahasia_libsecret.h"
 #include "jembatan.h"
 #include "layanan/layanan.h"
@@ -36,6 +37,7 @@ struct Aplikasi final : LayarPenuh, MulaiUlang, SaluranPeristiwa {
   StatusLayanan layanan;
   DesktopGio desktop;
   BrankasLibsecret brankas;
+  DialogGtk dialog{jendela};
 
   bool layarPenuh() const override { return penuh; }
   Hasil<void> aturLayarPenuh(bool penuh) override;

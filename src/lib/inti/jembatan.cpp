@@ -42,14 +42,40 @@ Jawaban jalankanAman(const Penangan& f, const Json& args, const std::string& nam
 
 }  // namespace
 
+struct BalasTunda::Keadaan {
+  Keadaan(std::string n, Balas b, std::function<void(std::function<void()>)> g)
+      : nama(std::move(n)), balas(std::move(b)), keGui(std::move(g)) {}
+  ~Keadaan() {
+    if (!dijawab.load()) kirim(gagal("command " + nama + " failed: it ended without an answer"));
+  }
+  // Runs once: the caller won the answer, or the last copy went away without one.
+  void kirim(Jawaban j) {
+    keGui([b = std::move(balas), j = std::move(j)]() mutable { b(std::move(j)); });
+  }
+
+  const std::string nama;
+  Balas balas;
+  const std::function<void(std::function<void()>)> keGui;
+  std::atomic<bool> dijawab{false};
+};
+
+void BalasTunda::operator()(Hasil<Json> hasil) const {
+  if (!k_ || k_->dijawab.exchange(true)) return;
+  k_->kirim(hasil.ok() ? berhasil(std::move(hasil).nilai()) : dariGalat(k_->nama, hasil.galat()));
+}
+
 Jembatan::Jembatan(TugasLatar& latar, std::function<void(std::function<void()>)> keGui)
     : latar_(latar), keGui_(std::move(keGui)) {}
 
 void Jembatan::daftar(std::string nama, Penangan penangan, Benang benang) {
-  tabel_[std::move(nama)] = Perintah{true, benang, std::move(penangan)};
+  tabel_[std::move(nama)] = Perintah{true, benang, std::move(penangan), nullptr};
 }
 
-void Jembatan::tolak(std::string nama) { tabel_[std::move(nama)] = Perintah{false, Benang::Gui, nullptr}; }
+void Jembatan::daftarTunda(std::string nama, PenanganTunda penangan) {
+  tabel_[std::move(nama)] = Perintah{true, Benang::Gui, nullptr, std::move(penangan)};
+}
+
+void Jembatan::tolak(std::string nama) { tabel_[std::move(nama)] = Perintah{false, Benang::Gui, nullptr, nullptr}; }
 
 std::vector<std::string> Jembatan::diizinkan() const {
   std::vector<std::string> hasil;
@@ -69,6 +95,18 @@ void Jembatan::panggil(const std::string& nama, const Json& args, Balas balas) {
   static const Json kosong = Json::object();
   const Json& a = args.is_null() ? kosong : args;
   if (!a.is_object()) return balas(dariGalat(nama, Galat::argumen("expected an object")));
+  if (p.tunda) {
+    BalasTunda b(std::make_shared<BalasTunda::Keadaan>(nama, std::move(balas), keGui_));
+    try {
+      p.tunda(a, b);
+    } catch (const ArgumenSalah& e) {
+      b(Galat::argumen(e.what()));
+    } catch (const std::exception& e) {
+      std::cerr << "tendara: command " << nama << " failed: " << e.what() << "\n";
+      b(Galat::sistem("command " + nama + " failed: " + e.what()));
+    }
+    return;
+  }
   if (p.benang == Benang::Gui) return balas(jalankanAman(p.penangan, a, nama));
 
   // Copy what the task needs: the table is touched only on the GUI thread.

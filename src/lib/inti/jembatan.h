@@ -1,8 +1,10 @@
 #pragma once
 // Command bridge: the table of native commands the page may call.
 // Plain C++: the toolkit side (gtk/jendela_webkit.cpp) only moves JSON text in and out.
+#include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,6 +31,25 @@ using Penangan = std::function<Hasil<Json>(const Json& args)>;
 // answer comes back to the GUI thread.
 enum class Benang { Gui, Latar };
 
+// The answer of a command that answers later (Jembatan::daftarTunda), from any thread; it reaches
+// the page on the GUI thread. Copies share one answer: the first call answers, later calls do
+// nothing, and when the last copy goes away unanswered the page gets an error, so a toolkit
+// that forgets its callback never leaves a call hanging.
+class BalasTunda {
+ public:
+  void operator()(Hasil<Json> hasil) const;
+
+ private:
+  friend class Jembatan;
+  struct Keadaan;
+  explicit BalasTunda(std::shared_ptr<Keadaan> k) : k_(std::move(k)) {}
+  std::shared_ptr<Keadaan> k_;
+};
+
+// Starts the work on the GUI thread and answers through `balas` whenever it is done. An
+// ArgumenSalah thrown before answering becomes the argument error.
+using PenanganTunda = std::function<void(const Json& args, BalasTunda balas)>;
+
 // Arguments nest at most this deep, the argument object itself being level 1.
 inline constexpr std::size_t KEDALAMAN_ARGUMEN = KEDALAMAN_MAKS;
 
@@ -38,6 +59,8 @@ class Jembatan {
   Jembatan(TugasLatar& latar, std::function<void(std::function<void()>)> keGui);
 
   void daftar(std::string nama, Penangan penangan, Benang benang = Benang::Gui);
+  // A command whose answer waits on something the GUI thread must not block for (a dialog).
+  void daftarTunda(std::string nama, PenanganTunda penangan);
   // A known operation window `main` holds no grant for: refused as "not allowed", never run.
   void tolak(std::string nama);
 
@@ -59,6 +82,7 @@ class Jembatan {
     bool diizinkan = true;
     Benang benang = Benang::Gui;
     Penangan penangan;
+    PenanganTunda tunda;  // set instead of `penangan` for a command that answers later
   };
   TugasLatar& latar_;
   std::function<void(std::function<void()>)> keGui_;

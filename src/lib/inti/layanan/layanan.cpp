@@ -25,7 +25,7 @@ void daftarkanSemua(Jembatan& j, StatusLayanan& s, Antarmuka& a) {
   daftarkanSambira(j);                // 8 printer-port service
   daftarkanNotifikasi(j, a.desktop);  // 9
   s.tautan.daftarkan(j);              // 10
-  // 11 dialog service: registered with the report download.
+  daftarkanDialog(j, a.dialog, s.berkas);  // 11
   daftarkanPerintahApi(j, s.konfigurasi.asalBackend);
   daftarkanPerintahKoneksi(j, s.konfigurasi.asalBackend);
 }

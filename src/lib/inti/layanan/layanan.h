@@ -34,5 +34,6 @@ void daftarkanToko(Jembatan& j, DaftarToko& toko);
 void daftarkanPembuka(Jembatan& j, Desktop& desktop);
 void daftarkanRahasia(Jembatan& j, Brankas& brankas);
 void daftarkanNotifikasi(Jembatan& j, Desktop& desktop);
+void daftarkanDialog(Jembatan& j, DialogSimpan& dialog, LayananBerkas& berkas);  // dialog.save
 
 }  // namespace tendara
