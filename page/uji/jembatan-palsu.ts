@@ -118,6 +118,9 @@ export class JembatanPalsu implements Transport {
     "window.set_fullscreen": ({ fullscreen }) => ((this.layarPenuh = fullscreen), null),
     "notification.is_permission_granted": () => this.izinNotifikasi,
     "notification.request_permission": () => (this.izinNotifikasi ? "granted" : "denied"),
+    "notification.notify": () => null,
+    // A cancelled dialog unless a test answers a path.
+    "dialog.save": () => null,
     "path.app_local_data_dir": () => DIREKTORI_LOKAL_PALSU,
     "path.app_data_dir": () => DIREKTORI_LOKAL_PALSU,
     "path.join": ({ paths }) => paths.join("/").replace(/\/+/g, "/"),

@@ -30,7 +30,7 @@ export async function cekTipe(): Promise<void> {
   (await permintaan({ alamat: "/modul/tendara/unduh-status-umum" })) satisfies { ni: string }[] | string;
 
   // @ts-expect-error a command the shell does not build yet
-  await invoke("dialog.save", {});
+  await invoke("updater.check", {});
   // @ts-expect-error a misspelled command
   await invoke("store.gett", { path: "tendara.json", key: "Tema" });
   // @ts-expect-error a command's argument of the wrong type

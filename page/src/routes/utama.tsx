@@ -13,8 +13,10 @@ import { probeKoneksi } from "../layanan/koneksi";
 import { akhiriSesi, keluarAkun } from "../penyimpanan";
 import Header from "./utama/Header";
 import MenuNavigasi, { LatarMenu } from "./utama/MenuNavigasi";
+import TampilanAnalisis from "./utama/analisis/TampilanAnalisis";
 import TampilanKasir from "./utama/kasir/TampilanKasir";
-import { POSISI_AWAL, analisisTersedia, daftarMenu, jenisKeluar } from "./utama/navigasi";
+import { POSISI_AWAL, analisisTersedia, daftarMenu, jenisKeluar, namaSapaan } from "./utama/navigasi";
+import TampilanRingkasan from "./utama/ringkasan/TampilanRingkasan";
 import {
   bacaKunciUtama,
   kirimSesiSelesai,
@@ -140,6 +142,12 @@ export default function Utama() {
                 <Switch>
                   <Match when={posisi() === "Kasir"}>
                     <TampilanKasir ni-tempat-usaha={kunci()!.niTempatUsaha} />
+                  </Match>
+                  <Match when={posisi() === "Transaksi|Ringkasan"}>
+                    <TampilanRingkasan ni-tempat-usaha={kunci()!.niTempatUsaha} nama-pengguna={namaSapaan(p())} />
+                  </Match>
+                  <Match when={posisi() === "Transaksi|Analisis"}>
+                    <TampilanAnalisis />
                   </Match>
                   <Match when={posisi() === "Pengaturan"}>
                     <div class="h-full overflow-y-auto p-6">

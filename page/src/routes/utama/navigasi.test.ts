@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { analisisTersedia, barisAvatar, daftarMenu, grupDari, grupSetelahKlik, jenisKeluar, judulPosisi, penandaNav } from "./navigasi";
+import { analisisTersedia, barisAvatar, daftarMenu, grupDari, grupSetelahKlik, jenisKeluar, judulPosisi, namaSapaan, penandaNav } from "./navigasi";
 
 const nama = (tipe: string, analisis = true) => daftarMenu(tipe, analisis).map((e) => e.nama);
 
@@ -82,5 +82,10 @@ describe("positions", () => {
   it("shows the name above the type, or the type alone for an administrator", () => {
     expect(barisAvatar({ tipe: "Kasir", "nama-pengguna": "Sari" })).toEqual(["Sari", "Kasir"]);
     expect(barisAvatar({ tipe: "Admin", "nama-pengguna": "Pemilik" })).toEqual(["Admin"]);
+  });
+
+  it("greets an administrator as Admin and anyone else by name", () => {
+    expect(namaSapaan({ tipe: "Admin", "nama-pengguna": "Pemilik" })).toBe("Admin");
+    expect(namaSapaan({ tipe: "Kasir", "nama-pengguna": "Sari" })).toBe("Sari");
   });
 });

@@ -98,3 +98,8 @@ export function jenisKeluar(posisi: string): JenisKeluar | null {
 export function barisAvatar(pengguna: { tipe: string; "nama-pengguna": string }): string[] {
   return pengguna.tipe === "Admin" ? [pengguna.tipe] : [pengguna["nama-pengguna"], pengguna.tipe];
 }
+
+/** The name the summary greets: the word "Admin" for an administrator, else the user's own name. */
+export function namaSapaan(pengguna: { tipe: string; "nama-pengguna": string }): string {
+  return pengguna.tipe === "Admin" ? "Admin" : pengguna["nama-pengguna"];
+}
