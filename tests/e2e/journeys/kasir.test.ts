@@ -6,14 +6,13 @@ import { after, before, describe, it } from "node:test";
 import { Aplikasi } from "../lib/aplikasi.ts";
 import { mulaiBackend, type Backend } from "../lib/backend.ts";
 import {
+  bukaSesiPemilikDemo,
   isiPin,
   isiUangTunai,
-  ketikDi,
   klikDiJendela as klikDiJendelaDi,
   klikKartu as klikKartuDi,
   klikSaatDiam,
   klikTeks,
-  masukDemoSampaiPilihPengguna,
   tungguJalur,
   tungguJendelaTertutup,
   tungguTeks,
@@ -70,14 +69,7 @@ describe("a sale at the cashier", () => {
   const klikDiJendela = (teks: string) => klikDiJendelaDi(app, teks);
 
   it("opens an administrator session from a fresh sign-in", async () => {
-    await masukDemoSampaiPilihPengguna(app);
-    await klikTeks(app, "Masuk sebagai admin");
-    await tungguJalur(app, "/masuk-admin");
-    await ketikDi(app, "form input[type=text]", "Pemilik");
-    await klikTeks(app, "Masuk");
-    await isiPin(app, "123456");
-    await isiUangTunai(app, "100000");
-    await tungguJalur(app, "/utama");
+    await bukaSesiPemilikDemo(app);
     await tunggu(() => eksekusi<boolean>("return document.querySelectorAll('[data-tur=kasir-daftar-produk] [data-kunci]').length > 4"), 20000, "the showcase");
   });
 

@@ -145,3 +145,15 @@ export async function masukDemoSampaiPilihPengguna(app: Aplikasi): Promise<void>
   await tunggu(() => app.eksekusi<boolean>("return !!document.querySelector('[data-tur=daftar-pilihan-list] button')"), 20000, "the location list");
   await klikSampaiPindah(app, "[data-tur=daftar-pilihan-list] button", "/pemilihan-pengguna");
 }
+
+/** From a first start to the till: the demo owner's session, opened with Rp100.000 in the drawer. */
+export async function bukaSesiPemilikDemo(app: Aplikasi): Promise<void> {
+  await masukDemoSampaiPilihPengguna(app);
+  await klikTeks(app, "Masuk sebagai admin");
+  await tungguJalur(app, "/masuk-admin");
+  await ketikDi(app, "form input[type=text]", "Pemilik");
+  await klikTeks(app, "Masuk");
+  await isiPin(app, "123456");
+  await isiUangTunai(app, "100000");
+  await tungguJalur(app, "/utama");
+}

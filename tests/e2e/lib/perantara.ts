@@ -15,6 +15,8 @@ export class Perantara {
   readonly catatan: Tercatat[] = [];
   /** Routes whose next request is cut off without an answer, as a backend that stops mid-exchange. */
   readonly putus = new Set<string>();
+  /** Routes answered here with a JSON body instead of by the backend, as another backend might answer. */
+  readonly ganti = new Map<string, unknown>();
   private constructor(
     private readonly server: http.Server,
     readonly asal: string,
@@ -32,6 +34,12 @@ export class Perantara {
         diri?.catatan.push(tercatat);
         if (diri?.putus.delete(tercatat.jalur)) {
           req.socket.destroy();
+          return;
+        }
+        if (diri?.ganti.has(tercatat.jalur)) {
+          tercatat.balasan = Buffer.from(JSON.stringify(diri.ganti.get(tercatat.jalur)));
+          res.writeHead(200, { "content-type": "application/json" });
+          res.end(tercatat.balasan);
           return;
         }
         const keluar = http.request(
