@@ -48,7 +48,8 @@ async function mulaiKeyring(env: NodeJS.ProcessEnv): Promise<ChildProcess> {
         );
         return r.kode === 0 && r.keluaran.includes("/collection/");
       },
-      20000,
+      // Generous: on a busy machine the daemon can take a while to create the login keyring.
+      45000,
       "gnome-keyring-daemon",
     );
   } catch (e) {
