@@ -17,6 +17,8 @@ import TampilanAnalisis from "./utama/analisis/TampilanAnalisis";
 import TampilanKasir from "./utama/kasir/TampilanKasir";
 import { POSISI_AWAL, analisisTersedia, daftarMenu, jenisKeluar, namaSapaan } from "./utama/navigasi";
 import TampilanRingkasan from "./utama/ringkasan/TampilanRingkasan";
+import DaftarManajemen from "./utama/manajemen/DaftarManajemen";
+import TampilanTransaksiStok from "./utama/manajemen/TampilanTransaksiStok";
 import {
   bacaKunciUtama,
   kirimSesiSelesai,
@@ -148,6 +150,27 @@ export default function Utama() {
                   </Match>
                   <Match when={posisi() === "Transaksi|Analisis"}>
                     <TampilanAnalisis />
+                  </Match>
+                  <Match when={posisi() === "Produk|Kategori"}>
+                    <DaftarManajemen posisi="Produk|Kategori" ni-tempat-usaha={kunci()!.niTempatUsaha} />
+                  </Match>
+                  <Match when={posisi() === "Produk|Varian"}>
+                    <DaftarManajemen posisi="Produk|Varian" ni-tempat-usaha={kunci()!.niTempatUsaha} />
+                  </Match>
+                  <Match when={posisi() === "Produk|Daftar Produk"}>
+                    <DaftarManajemen posisi="Produk|Daftar Produk" ni-tempat-usaha={kunci()!.niTempatUsaha} />
+                  </Match>
+                  <Match when={posisi() === "Persediaan|Penyedia"}>
+                    <DaftarManajemen posisi="Persediaan|Penyedia" ni-tempat-usaha={kunci()!.niTempatUsaha} />
+                  </Match>
+                  <Match when={posisi() === "Persediaan|Bahan Baku"}>
+                    <DaftarManajemen posisi="Persediaan|Bahan Baku" ni-tempat-usaha={kunci()!.niTempatUsaha} />
+                  </Match>
+                  <Match when={posisi() === "Persediaan|Transaksi Stok"}>
+                    <TampilanTransaksiStok ni-tempat-usaha={kunci()!.niTempatUsaha} />
+                  </Match>
+                  <Match when={posisi() === "Pegawai|Daftar Pegawai"}>
+                    <DaftarManajemen posisi="Pegawai|Daftar Pegawai" ni-tempat-usaha={kunci()!.niTempatUsaha} />
                   </Match>
                   <Match when={posisi() === "Pengaturan"}>
                     <div class="h-full overflow-y-auto p-6">

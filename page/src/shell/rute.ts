@@ -14,4 +14,8 @@ export const rute: RouteDefinition[] = [
   { path: "/pemilihan-tempat-usaha", component: lazy(() => import("../routes/pemilihan-tempat-usaha")) },
   { path: "/manajemen/tempat-usaha/edit", component: lazy(() => import("../routes/manajemen/tempat-usaha/edit")) },
   { path: "/utama", component: lazy(() => import("../routes/utama")) },
+  { path: "/manajemen/kategori-produk/edit", component: lazy(() => import("../routes/manajemen/kategori-produk/edit")) },
+  { path: "/manajemen/varian/edit", component: lazy(() => import("../routes/manajemen/varian/edit")) },
+  { path: "/manajemen/bahan-baku/edit", component: lazy(() => import("../routes/manajemen/bahan-baku/edit")) },
+  { path: "/manajemen/penyedia/edit", component: lazy(() => import("../routes/manajemen/penyedia/edit")) },
 ];

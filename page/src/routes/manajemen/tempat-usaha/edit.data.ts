@@ -45,11 +45,10 @@ export function muatanUnggah(ni: string, niAkun: string, f: FormTempatUsaha): Te
   return { ...f, ni, "ni-akun": niAkun, tipe: f.tipe === "" ? "None" : f.tipe };
 }
 
-/** The stored location and its region chain, or null when it cannot be had (the form then stays empty). */
-export async function unduhTempatUsaha(ni: string): Promise<TempatUsaha | null> {
+/** The stored location with its region chain, as the backend answers (a failure is shown, not an empty form). */
+export async function unduhTempatUsaha(ni: string): Promise<HasilPermintaan<"/tendara/manajemen/unduh-satu-tempat-usaha">> {
   const niAkun = await bacaPenyimpanan({ kunci: "Ni" });
-  const r = await permintaan({ alamat: "/tendara/manajemen/unduh-satu-tempat-usaha", muatan: { ni, "ni-akun": niAkun } });
-  return Array.isArray(r) && r.length > 0 ? r[0] : null;
+  return permintaan({ alamat: "/tendara/manajemen/unduh-satu-tempat-usaha", muatan: { ni, "ni-akun": niAkun } });
 }
 
 export type HasilWilayah = HasilPermintaan<"/tendara/manajemen/unduh-wilayah">;

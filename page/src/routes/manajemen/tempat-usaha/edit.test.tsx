@@ -1,9 +1,9 @@
-import { MemoryRouter, Route, createMemoryHistory } from "@solidjs/router";
-import { fireEvent, render, waitFor } from "@solidjs/testing-library";
+import { fireEvent, waitFor } from "@solidjs/testing-library";
 import { NI_WILAYAH_AKAR, type ArgumenApi } from "@tendara/contract";
 import { beforeEach, describe, expect, it } from "vitest";
 import { balasan } from "../../../../uji/bantu";
 import { jembatan } from "../../../../uji/siapkan";
+import { tampilRute } from "../../../../uji/rute";
 
 // The router scrolls on navigation; jsdom has no scrolling.
 beforeEach(() => {
@@ -59,18 +59,7 @@ function backend(unggah: unknown[] = []) {
   };
 }
 
-function tampil(alamat: string) {
-  const riwayat = createMemoryHistory();
-  riwayat.set({ value: "/pemilihan-tempat-usaha" });
-  riwayat.set({ value: alamat });
-  const hasil = render(() => (
-    <MemoryRouter history={riwayat}>
-      <Route path="/manajemen/tempat-usaha/edit" component={EditTempatUsaha} />
-      <Route path="*" component={() => <p>lain</p>} />
-    </MemoryRouter>
-  ));
-  return { ...hasil, riwayat };
-}
+const tampil = (alamat: string) => tampilRute("/manajemen/tempat-usaha/edit", EditTempatUsaha, alamat, "/pemilihan-tempat-usaha");
 
 const pilihDi = (c: HTMLElement, teks: string, nilai: string) => {
   const s = [...c.querySelectorAll("select")].find((el) => el.options[0]?.textContent === teks)!;

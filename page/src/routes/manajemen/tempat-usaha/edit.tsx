@@ -1,12 +1,14 @@
 // Business location editor: image, status, name, description, e-mail and the region chain
 // (province → regency or city → district → village), walked one level at a time.
 import { useNavigate, useSearchParams } from "@solidjs/router";
+import type { TempatUsaha } from "@tendara/contract";
 import { Show, createEffect, createSignal, on, onMount, type JSX } from "solid-js";
 import { createStore } from "solid-js/store";
 import BingkaiManajemen from "../../../komponen/BingkaiManajemen";
 import KolomIsian from "../../../komponen/KolomIsian";
 import KolomIsianGambar from "../../../komponen/KolomIsianGambar";
 import Memuat from "../../../komponen/Memuat";
+import MuatRekaman from "../../../komponen/MuatRekaman";
 import PilihanKeBawah from "../../../komponen/PilihanKeBawah";
 import ProsesRespon from "../../../komponen/ProsesRespon";
 import TombolForm from "../../../komponen/TombolForm";
@@ -60,7 +62,6 @@ export default function EditTempatUsaha() {
   const [provinsi, setProvinsi] = createSignal("");
   const [kabupaten, setKabupaten] = createSignal("");
   const [kecamatan, setKecamatan] = createSignal("");
-  const [siap, setSiap] = createSignal(ni() === "");
   const [resStatus, setResStatus] = createSignal<Awaited<ReturnType<typeof unduhStatus>>>();
   const [resProvinsi, setResProvinsi] = createSignal<HasilWilayah>();
   const resKabupaten = anakWilayah(provinsi);
@@ -74,18 +75,14 @@ export default function EditTempatUsaha() {
   onMount(() => {
     void unduhStatus().then((r) => setResStatus(() => r));
     void unduhWilayah().then((r) => setResProvinsi(() => r));
-    if (ni() === "") return;
-    void (async () => {
-      const t = await unduhTempatUsaha(ni());
-      if (t) {
-        setForm(formDari(t));
-        setProvinsi(t["ni-provinsi"] ?? "");
-        setKabupaten(t["ni-kabupaten-atau-kota"] ?? "");
-        setKecamatan(t["ni-kecamatan"] ?? "");
-      }
-      setSiap(true);
-    })();
   });
+
+  const isi = (t: TempatUsaha) => {
+    setForm(formDari(t));
+    setProvinsi(t["ni-provinsi"] ?? "");
+    setKabupaten(t["ni-kabupaten-atau-kota"] ?? "");
+    setKecamatan(t["ni-kecamatan"] ?? "");
+  };
 
   const pilihProvinsi = (v: string) => {
     setProvinsi(v);
@@ -112,7 +109,7 @@ export default function EditTempatUsaha() {
 
   return (
     <BingkaiManajemen judul="Tambah Tempat Usaha">
-      <Show when={siap()} fallback={<Memuat M={() => ({ tipe: "logo" })} />}>
+      <MuatRekaman ni={ni()} unduh={unduhTempatUsaha} isi={isi}>
         <form class="lebar-maks flex flex-col gap-4 p-6" onSubmit={simpan}>
           <KolomIsianGambar nilai={form.gambar} atur-nilai={(g) => setForm("gambar", g)} />
           <ProsesRespon res={resStatus} memuat={<Spinner />}>
@@ -136,7 +133,7 @@ export default function EditTempatUsaha() {
           <KolomIsian teks="Detail alamat" textarea class="kolom-isian-aktif h-40 resize-none" nilai={form["detail-alamat"]} atur-nilai={(v) => setForm("detail-alamat", v)} />
           <TombolForm M={layar.memuat} />
         </form>
-      </Show>
+      </MuatRekaman>
       <layar.Tampilan memuat-di-lapisan />
     </BingkaiManajemen>
   );

@@ -1,0 +1,98 @@
+// The raw material editor's data: its form, the checks, and the downloads and upload.
+import type { BahanBaku, PilihanSatuan } from "@tendara/contract";
+import { pesanGagal } from "../../../dasar/pesan";
+import { unitDari } from "../../../dasar/satuan";
+import { unduhSatuDiTempatUsaha } from "../../../komponen/MuatRekaman";
+import { bacaPenyimpanan, permintaan, type HasilPermintaan } from "../../../penyimpanan";
+
+/** The editable part of the upload record; the identifiers come from the route and the store. */
+export type FormBahanBaku = Omit<BahanBaku, "ni" | "ni-tempat-usaha">;
+
+export const FORM_KOSONG: FormBahanBaku = {
+  "relasi-penyedia": [],
+  sku: "",
+  nama: "",
+  deskripsi: "",
+  harga: 0,
+  satuan: {},
+  stok: 0,
+  "stok-minimum": 0,
+  lokasi: "",
+  "kode-batang": "",
+  "kode-cepat-tanggap": "",
+  tipe: "",
+};
+
+/** A raw material as the backend sends it: the free texts may be null. */
+export type BahanBakuUnduhan = { [K in keyof BahanBaku]?: BahanBaku[K] | null };
+
+/** A stored raw material as the form shows it: null texts become empty texts. */
+export function formDari(b: BahanBakuUnduhan): FormBahanBaku {
+  return {
+    // Taken as they come; a missing one gets its new-record default so the form stays usable.
+    "relasi-penyedia": b["relasi-penyedia"] ?? [],
+    nama: b.nama ?? "",
+    harga: b.harga ?? 0,
+    satuan: b.satuan ?? {},
+    stok: b.stok ?? 0,
+    "stok-minimum": b["stok-minimum"] ?? 0,
+    tipe: b.tipe ?? "",
+    sku: b.sku ?? "",
+    deskripsi: b.deskripsi ?? "",
+    lokasi: b.lokasi ?? "",
+    "kode-batang": b["kode-batang"] ?? "",
+    "kode-cepat-tanggap": b["kode-cepat-tanggap"] ?? "",
+  };
+}
+
+/** The checks of saving, in their order; the first failure's message, or null. */
+export function periksaForm(niAkun: string, f: Pick<FormBahanBaku, "nama" | "harga" | "satuan" | "stok">): string | null {
+  if (niAkun === "") return "Sesi tidak valid";
+  if (f.nama.length < 3) return "Nama tidak boleh kurang dari 3 karakter";
+  if (f.harga <= 0) return "Harga tidak boleh kosong";
+  if (unitDari(f.satuan as PilihanSatuan) === "") return "Satuan tidak boleh kosong";
+  if (f.stok < 0) return "Stok tidak boleh kurang dari 0";
+  return null;
+}
+
+/** The upload record; no status chosen is sent as "None". */
+export function muatanUnggah(ni: string, niTempatUsaha: string, f: FormBahanBaku): BahanBaku {
+  return {
+    ni,
+    "ni-tempat-usaha": niTempatUsaha,
+    "relasi-penyedia": [...f["relasi-penyedia"]],
+    sku: f.sku,
+    nama: f.nama,
+    deskripsi: f.deskripsi,
+    harga: f.harga,
+    satuan: { ...f.satuan },
+    stok: f.stok,
+    "stok-minimum": f["stok-minimum"],
+    lokasi: f.lokasi,
+    "kode-batang": f["kode-batang"],
+    "kode-cepat-tanggap": f["kode-cepat-tanggap"],
+    tipe: f.tipe === "" ? "None" : f.tipe,
+  };
+}
+
+export function unduhBahanBaku(ni: string) {
+  return unduhSatuDiTempatUsaha((muatan) => permintaan({ alamat: "/tendara/manajemen/unduh-satu-bahan-baku", muatan }), ni);
+}
+
+export type HasilPenyedia = HasilPermintaan<"/tendara/manajemen/unduh-penyedia">;
+
+/** The location's suppliers to choose from; undefined when no location is stored (nothing asked). */
+export async function unduhDaftarPenyedia(): Promise<HasilPenyedia | undefined> {
+  const niTempatUsaha = await bacaPenyimpanan({ kunci: "NiTempatUsaha" });
+  if (niTempatUsaha === "") return undefined;
+  return permintaan({ alamat: "/tendara/manajemen/unduh-penyedia", muatan: niTempatUsaha });
+}
+
+/** Checks and uploads; the failure text, or null once the backend has it. */
+export async function simpanBahanBaku(ni: string, f: FormBahanBaku): Promise<string | null> {
+  const niAkun = await bacaPenyimpanan({ kunci: "Ni" });
+  const niTempatUsaha = await bacaPenyimpanan({ kunci: "NiTempatUsaha" });
+  const salah = periksaForm(niAkun, f);
+  if (salah !== null) return salah;
+  return pesanGagal(await permintaan({ alamat: "/tendara/manajemen/unggah-bahan-baku", muatan: muatanUnggah(ni, niTempatUsaha, f) }));
+}

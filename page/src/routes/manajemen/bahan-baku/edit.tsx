@@ -1,0 +1,102 @@
+// Raw material editor: status, name and price, the unit it is counted in, stock figures, where it
+// is kept, its suppliers and its codes.
+import { useNavigate, useSearchParams } from "@solidjs/router";
+import { Show, createSignal, onMount } from "solid-js";
+import { createStore } from "solid-js/store";
+import { LapisanJendela } from "../../../dasar/lapisan";
+import BingkaiManajemen from "../../../komponen/BingkaiManajemen";
+import JendelaPilihPilihan from "../../../komponen/JendelaPilihPilihan";
+import KolomIsian from "../../../komponen/KolomIsian";
+import KolomIsianAngka from "../../../komponen/KolomIsianAngka";
+import KolomIsianPemindai from "../../../komponen/KolomIsianPemindai";
+import Memuat from "../../../komponen/Memuat";
+import MuatRekaman from "../../../komponen/MuatRekaman";
+import PilihanSatuanKeBawah from "../../../komponen/PilihanSatuanKeBawah";
+import PilihanStatus from "../../../komponen/PilihanStatus";
+import TombolForm from "../../../komponen/TombolForm";
+import type { CatatanPilihPilihan } from "../../../komponen/jenis";
+import { buatLayar } from "../../../komponen/layar";
+import { unduhPilihanSatuan, type PilihanSatuanTersedia } from "../../../komponen/unduh-satuan";
+import { FORM_KOSONG, formDari, simpanBahanBaku, unduhBahanBaku, unduhDaftarPenyedia, type FormBahanBaku } from "./edit.data";
+
+export default function EditBahanBaku() {
+  const [param] = useSearchParams<{ ni?: string }>();
+  const navigasi = useNavigate();
+  const layar = buatLayar();
+  const ni = typeof param.ni === "string" ? param.ni : "";
+  const [form, setForm] = createStore<FormBahanBaku>({ ...FORM_KOSONG });
+  const [satuan, setSatuan] = createSignal<PilihanSatuanTersedia>();
+  const [jendela, setJendela] = createSignal<CatatanPilihPilihan | null>(null);
+  // Started on entry; "Penyedia" waits for it.
+  let penyedia: ReturnType<typeof unduhDaftarPenyedia> = Promise.resolve(undefined);
+
+  onMount(() => {
+    penyedia = unduhDaftarPenyedia().catch((e: unknown) => (console.error(e), "G" as const));
+    void unduhPilihanSatuan().then(setSatuan, (e: unknown) => console.error(e));
+  });
+
+  const pilihPenyedia = async () => {
+    const daftar = await penyedia;
+    if (!Array.isArray(daftar)) return layar.gagal("Tidak ada penyedia yang tersedia");
+    setJendela({
+      judul: "Pilih Penyedia",
+      pilihan: daftar.map((p) => ({ ni: p.ni, nama: p.nama })),
+      dipilih: [...form["relasi-penyedia"]],
+      "atur-form": (dipilih) => setForm("relasi-penyedia", dipilih),
+      "atur-ulang": () => setJendela(null),
+    });
+  };
+
+  const simpan = layar.kirim(async () => {
+    const pesan = await simpanBahanBaku(ni, form);
+    if (pesan !== null) return pesan;
+    layar.bebas();
+    navigasi(-1);
+  });
+
+  return (
+    <BingkaiManajemen judul={ni === "" ? "Tambah Bahan Baku" : "Edit Bahan Baku"}>
+      <MuatRekaman ni={ni} unduh={unduhBahanBaku} isi={(b) => setForm(formDari(b))}>
+        <form class="lebar-maks flex flex-col gap-8 p-6" onSubmit={simpan}>
+          <PilihanStatus teks="Pilih status bahan baku *" nilai={form.tipe} atur-nilai={(v) => setForm("tipe", v)} />
+          <div class="grid grid-cols-1 gap-4 md:grid-cols-2">
+            <div class="flex flex-col gap-4">
+              <KolomIsian teks="SKU" tipe="text" nilai={form.sku} atur-nilai={(v) => setForm("sku", v)} />
+              <KolomIsian teks="Nama*" tipe="text" nilai={form.nama} atur-nilai={(v) => setForm("nama", v)} />
+              <KolomIsian teks="Deskripsi" tipe="text" nilai={form.deskripsi} atur-nilai={(v) => setForm("deskripsi", v)} />
+              <KolomIsianAngka teks="Harga*" nilai={form.harga} atur-nilai={(v) => setForm("harga", v)} />
+            </div>
+            <div class="flex flex-col gap-4">
+              <Show
+                when={satuan()}
+                fallback={
+                  <div class="flex h-13 items-center justify-center">
+                    <Memuat M={() => ({ tipe: "lingkaran" })} />
+                  </div>
+                }
+              >
+                {(s) => <PilihanSatuanKeBawah {...s()} nilai={form.satuan} atur-nilai={(v) => setForm("satuan", v)} />}
+              </Show>
+              <KolomIsianAngka teks="Stok" nilai={form.stok} atur-nilai={(v) => setForm("stok", v)} />
+              <KolomIsianAngka teks="Stok minimum" nilai={form["stok-minimum"]} atur-nilai={(v) => setForm("stok-minimum", v)} />
+              <button type="button" class="tombol-terang-biru flex items-center justify-between" onClick={() => void pilihPenyedia()}>
+                <span>Penyedia</span>
+                <span data-jumlah-penyedia="">{form["relasi-penyedia"].length}</span>
+              </button>
+            </div>
+          </div>
+          <KolomIsian teks="Lokasi (Rak A lantai 2, Kotak kayu di pojok, dll)" tipe="text" nilai={form.lokasi} atur-nilai={(v) => setForm("lokasi", v)} />
+          <div class="grid grid-cols-1 gap-4 md:grid-cols-2">
+            <KolomIsianPemindai teks="Kode batang (Bar Code)" nilai={form["kode-batang"]} atur-nilai={(v) => setForm("kode-batang", v)} />
+            <KolomIsianPemindai teks="Kode cepat tanggap (QR Code)" nilai={form["kode-cepat-tanggap"]} atur-nilai={(v) => setForm("kode-cepat-tanggap", v)} />
+          </div>
+          <TombolForm M={layar.memuat} />
+        </form>
+      </MuatRekaman>
+      <LapisanJendela>
+        <Show when={jendela()}>{(j) => <JendelaPilihPilihan jendela-pilih-pilihan={j} />}</Show>
+      </LapisanJendela>
+      <layar.Tampilan />
+    </BingkaiManajemen>
+  );
+}

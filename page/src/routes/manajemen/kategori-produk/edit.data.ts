@@ -1,0 +1,23 @@
+// The category editor's data: its checks, the download of one category and the upload.
+import { pesanGagal } from "../../../dasar/pesan";
+import { muatanGrupSub, periksaGrupSub, type FormGrupSub, type PesanGrupSub } from "../../../komponen/isian-sub";
+import { unduhSatuDiTempatUsaha } from "../../../komponen/MuatRekaman";
+import { bacaPenyimpanan, permintaan } from "../../../penyimpanan";
+
+export const PESAN_KATEGORI: PesanGrupSub = {
+  namaKosong: "Nama kategori tidak boleh kosong",
+  subKosong: "Nama sub kategori tidak boleh kosong",
+};
+
+export function unduhKategori(ni: string) {
+  return unduhSatuDiTempatUsaha((muatan) => permintaan({ alamat: "/tendara/manajemen/unduh-satu-kategori-produk", muatan }), ni);
+}
+
+/** Checks and uploads; the failure text, or null once the backend has it. */
+export async function simpanKategori(ni: string, f: FormGrupSub): Promise<string | null> {
+  const niAkun = await bacaPenyimpanan({ kunci: "Ni" });
+  const niTempatUsaha = await bacaPenyimpanan({ kunci: "NiTempatUsaha" });
+  const salah = periksaGrupSub(niAkun, f, PESAN_KATEGORI);
+  if (salah !== null) return salah;
+  return pesanGagal(await permintaan({ alamat: "/tendara/manajemen/unggah-kategori-produk", muatan: muatanGrupSub(ni, niTempatUsaha, f) }));
+}
