@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { Aplikasi } from "../lib/aplikasi.ts";
 import { mulaiBackend, type Backend } from "../lib/backend.ts";
-import { bukaSesiPemilikDemo, klikSaatDiam, klikTeks, tungguJalur, tungguJendelaTertutup, tungguTeks } from "../lib/layar.ts";
+import { bukaPosisi, bukaSesiPemilikDemo, klikSaatDiam, klikTeks, tungguJalur, tungguJendelaTertutup, tungguTeks } from "../lib/layar.ts";
 import { Perantara, type Tercatat } from "../lib/perantara.ts";
 import { tunggu } from "../lib/proses.ts";
 
@@ -32,7 +32,6 @@ describe("the back office", () => {
   });
 
   const eksekusi = <T>(skrip: string, args: unknown[] = []) => app.eksekusi<T>(skrip, args);
-  const jeda = (ms: number) => new Promise((r) => setTimeout(r, ms));
   const terakhir = (jalur: string): Tercatat | undefined => perantara.catatan.filter((c) => c.jalur === jalur).at(-1);
   const jumlah = (jalur: string) => perantara.catatan.filter((c) => c.jalur === jalur).length;
   async function balasan<T>(jalur: string): Promise<T> {
@@ -41,17 +40,7 @@ describe("the back office", () => {
     return JSON.parse(c.balasan!.toString("utf8")) as T;
   }
 
-  async function buka(grup: string, opsi: string) {
-    await tungguJalur(app, "/utama");
-    await tungguJendelaTertutup(app);
-    await klikSaatDiam(app, "[data-tur=header-menu]");
-    const css = `[data-tur=nav-${grup}-${opsi}]`;
-    await jeda(500);
-    if (!(await eksekusi<boolean>("const e = document.querySelector(arguments[0]); return !!e && e.getClientRects().length > 0", [css]))) {
-      await klikSaatDiam(app, `[data-tur=nav-${grup}]`);
-    }
-    await klikSaatDiam(app, css);
-  }
+  const buka = (grup: string, opsi: string) => bukaPosisi(app, grup, opsi);
 
   /** Types into the field labelled `label` (the first one, which is the newest sub item). */
   async function ketikLabel(label: string, teks: string) {

@@ -9,7 +9,7 @@ import { after, before, describe, it } from "node:test";
 import { strFromU8, unzipSync } from "fflate";
 import { Aplikasi } from "../lib/aplikasi.ts";
 import { mulaiBackend, type Backend } from "../lib/backend.ts";
-import { bukaSesiPemilikDemo, klikDiJendela, klikKartu, klikSaatDiam, klikTeks, tungguJendelaTertutup, tungguTeks } from "../lib/layar.ts";
+import { bukaPosisi, bukaSesiPemilikDemo, klikDiJendela, klikKartu, klikTeks, tungguTeks } from "../lib/layar.ts";
 import { Perantara } from "../lib/perantara.ts";
 import { tunggu } from "../lib/proses.ts";
 
@@ -64,17 +64,7 @@ describe("the day in review", () => {
   });
 
   const eksekusi = <T>(skrip: string, args: unknown[] = []) => app.eksekusi<T>(skrip, args);
-  const buka = async (grup: string, posisi: string) => {
-    await tungguJendelaTertutup(app);
-    await klikSaatDiam(app, "[data-tur=header-menu]");
-    const opsi = `[data-tur=nav-${grup}-${posisi}]`;
-    // The group of the current position opens already expanded; a click on it would fold it.
-    await new Promise((r) => setTimeout(r, 500));
-    if (!(await eksekusi<boolean>("const e = document.querySelector(arguments[0]); return !!e && e.getClientRects().length > 0", [opsi]))) {
-      await klikSaatDiam(app, `[data-tur=nav-${grup}]`);
-    }
-    await klikSaatDiam(app, opsi);
-  };
+  const buka = (grup: string, opsi: string) => bukaPosisi(app, grup, opsi);
   let nomor = 0;
   let total = 0;
 

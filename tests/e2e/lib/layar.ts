@@ -157,3 +157,17 @@ export async function bukaSesiPemilikDemo(app: Aplikasi): Promise<void> {
   await isiUangTunai(app, "100000");
   await tungguJalur(app, "/utama");
 }
+
+/** Opens a position of the main screen's menu, as "Produk" then "Kategori" for `nav-produk-kategori`. */
+export async function bukaPosisi(app: Aplikasi, grup: string, opsi: string): Promise<void> {
+  await tungguJalur(app, "/utama");
+  await tungguJendelaTertutup(app);
+  await klikSaatDiam(app, "[data-tur=header-menu]");
+  const css = `[data-tur=nav-${grup}-${opsi}]`;
+  // The group of the current position opens already expanded; a click on it would fold it.
+  await new Promise((r) => setTimeout(r, 500));
+  if (!(await app.eksekusi<boolean>("const e = document.querySelector(arguments[0]); return !!e && e.getClientRects().length > 0", [css]))) {
+    await klikSaatDiam(app, `[data-tur=nav-${grup}]`);
+  }
+  await klikSaatDiam(app, css);
+}
