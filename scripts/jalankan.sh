@@ -25,7 +25,11 @@ fi
 KUNCI=()
 if [[ -x backend/scripts/siapkan-pembaruan.sh ]]; then
   mkdir -p .kunci
-  [[ -s .kunci/kunci-publik.txt ]] || backend/scripts/siapkan-pembaruan.sh .kunci/pembaruan > .kunci/kunci-publik.txt
+  # The channel offers the running version itself: a development run has no newer program, and
+  # the sample package is a script that must not replace the program. (The key stays; the
+  # update journey publishes build/uji/tendara-versi-uji on a channel of its own.)
+  VERSI_PROGRAM="$(sed -n 's/^project(tendara VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+  backend/scripts/siapkan-pembaruan.sh .kunci/pembaruan "$VERSI_PROGRAM" > .kunci/kunci-publik.txt
   KUNCI=(-DTENDARA_KUNCI_PEMBARUAN="$(tail -n 1 .kunci/kunci-publik.txt)")
 fi
 bangun_native build/rilis -DTENDARA_OTOMASI=OFF -DTENDARA_UJI=OFF "${KUNCI[@]}"

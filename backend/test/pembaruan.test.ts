@@ -53,9 +53,90 @@ describe("update channel", { skip: !adaMinisign && "minisign is not installed" }
   });
 
   test("only the channel's files are served", async () => {
-    for (const nama of ["minisign.key", "minisign.pub", "..%2Fkanal%2Fminisign.key", "%2e%2e/minisign.key", "tendara.key", "%E0%A4%A"]) {
+    for (const nama of ["minisign.key", "minisign.pub", "..%2Fkanal%2Fminisign.key", "%2e%2e/minisign.key", "tendara.key", "%E0%A4%A",
+      "rusak/tendara-linux-amd64-AppImage.json", "rusak%2Ftendara-linux-amd64-AppImage.json"]) {
       assert.equal((await fetch(`${uji.url}/vormel/tendara/releases/download/latest/${nama}`)).status, 404, nama);
     }
+  });
+});
+
+// The channel as the update journey publishes it: a given package (the program one version up),
+// and beside it a tampered copy served by a backend of its own.
+describe("update channel with a given package", { skip: !adaMinisign && "minisign is not installed" }, () => {
+  let dir: string;
+  let barisKunci: string;
+  let paket: Buffer;
+  let uji: Uji;
+  let ujiRusak: Uji;
+  before(async () => {
+    dir = fs.mkdtempSync(path.join(os.tmpdir(), "tendara-pembaruan-"));
+    // Bytes that a text round trip would change: NUL, high bytes, a lone "%".
+    paket = Buffer.concat([Buffer.from([0x7f, 0x45, 0x4c, 0x46, 0x00, 0xff, 0x25]), Buffer.alloc(5000, 0xa5)]);
+    fs.writeFileSync(path.join(dir, "program"), paket);
+    const kunci = execFileSync(SKRIP, [path.join(dir, "kanal"), "0.6.2", path.join(dir, "program")], { encoding: "utf8" })
+      .trim().split("\n").at(-1)!;
+    barisKunci = Buffer.from(kunci, "base64").toString("utf8").split("\n")[1];
+    uji = await mulaiUji("kosong", {}, path.join(dir, "kanal"));
+    ujiRusak = await mulaiUji("kosong", {}, path.join(dir, "kanal", "rusak"));
+  });
+  after(async () => {
+    await uji.close();
+    await ujiRusak.close();
+    fs.rmSync(dir, { recursive: true, force: true });
+  });
+
+  async function unduhRilis(asal: string) {
+    const manifes = (await (await fetch(asal + ALAMAT_MANIFES_PEMBARUAN)).json()) as {
+      version: string; platforms: Record<string, { url: string; signature: string }>;
+    };
+    const platform = manifes.platforms["linux-x86_64"];
+    const r = await fetch(platform.url);
+    assert.equal(r.status, 200);
+    assert.equal(r.headers.get("content-length"), String(paket.length), "the size is announced");
+    return { manifes, platform, isi: Buffer.from(await r.arrayBuffer()), tanda: Buffer.from(platform.signature, "base64").toString("utf8") };
+  }
+
+  function verifikasi(isi: Buffer, tanda: string) {
+    const berkas = path.join(dir, `cek-${Math.random().toString(36).slice(2)}`);
+    fs.writeFileSync(berkas, isi);
+    fs.writeFileSync(`${berkas}.minisig`, tanda);
+    // -H: only the prehashed form passes, the one the channel is meant to sign with.
+    return spawnSync("minisign", ["-V", "-H", "-P", barisKunci, "-m", berkas, "-x", `${berkas}.minisig`], { encoding: "utf8" });
+  }
+
+  test("publishes the given file byte for byte, signed prehashed with the version in the trusted comment", async () => {
+    const { manifes, platform, isi, tanda } = await unduhRilis(uji.url);
+    assert.equal(manifes.version, "0.6.2");
+    assert.ok(platform.url.startsWith(`${uji.url}/vormel/tendara/releases/download/latest/`));
+    assert.deepEqual(isi, paket);
+    assert.match(tanda.split("\n")[2], /^trusted comment: file:tendara_0\.6\.2_amd64\.AppImage version:0\.6\.2$/);
+    assert.equal(Buffer.from(tanda.split("\n")[1], "base64").subarray(0, 2).toString(), "ED");
+    const cek = verifikasi(isi, tanda);
+    assert.equal(cek.status, 0, cek.stderr);
+  });
+
+  test("the tampered copy differs in one byte, keeps the original signature and fails verification", async () => {
+    const asli = await unduhRilis(uji.url);
+    const rusak = await unduhRilis(ujiRusak.url);
+    assert.equal(rusak.manifes.version, asli.manifes.version);
+    assert.equal(rusak.platform.signature, asli.platform.signature);
+    assert.equal(rusak.isi.length, paket.length);
+    const beda = [...rusak.isi.keys()].filter((i) => rusak.isi[i] !== paket[i]);
+    assert.deepEqual(beda, [paket.length >> 1]);
+    assert.notEqual(verifikasi(rusak.isi, rusak.tanda).status, 0);
+  });
+
+  test("the tampered copy's directory holds no key", async () => {
+    assert.deepEqual(fs.readdirSync(path.join(dir, "kanal", "rusak")).filter((n) => n.startsWith("minisign")), []);
+    for (const nama of ["minisign.key", "minisign.pub"]) {
+      assert.equal((await fetch(`${ujiRusak.url}/vormel/tendara/releases/download/latest/${nama}`)).status, 404, nama);
+    }
+  });
+
+  test("a package path that is no file is refused", () => {
+    const r = spawnSync(SKRIP, [path.join(dir, "lain"), "0.6.3", path.join(dir, "tidak-ada")], { encoding: "utf8" });
+    assert.notEqual(r.status, 0);
+    assert.match(r.stderr, /no package file/);
   });
 });
 

@@ -60,7 +60,13 @@ interface StatusPerintah {
 }
 
 const dibangun = { dibangun: true } as const;
-const belum = { dibangun: false } as const;
+
+/** What the update check found: the new version and its release notes. */
+export interface PembaruanDitemukan {
+  version: string;
+  /** The release notes; may be empty. */
+  body: string;
+}
 
 /** Every native command the page may name, and whether the shell registers it. */
 export const PERINTAH = {
@@ -106,8 +112,8 @@ export const PERINTAH = {
 
   "dialog.save": dibangun,
 
-  "updater.check": belum,
-  "updater.download_and_install": belum,
+  "updater.check": dibangun,
+  "updater.download_and_install": dibangun,
 
   daftar_perangkat: dibangun,
   kirim: dibangun,
@@ -169,7 +175,12 @@ export interface PetaPerintah {
 
   "dialog.save": [{ defaultPath?: string; filters?: { name: string; extensions: string[] }[] }, string | null];
 
-  "updater.check": [Record<string, never>, unknown];
+  /** A newer version on the update channel, or null when the running one is the newest. */
+  "updater.check": [Record<string, never>, PembaruanDitemukan | null];
+  /**
+   * Downloads, verifies and installs the update the last check found (the shell keeps its address
+   * and signature: the page never names what gets installed); progress on "updater://progress".
+   */
   "updater.download_and_install": [Record<string, never>, null];
 
   /** The serial ports in the order the device manager lists them. */

@@ -29,8 +29,6 @@ export async function cekTipe(): Promise<void> {
   // @ts-expect-error the reply of the status list is texts, not records
   (await permintaan({ alamat: "/modul/tendara/unduh-status-umum" })) satisfies { ni: string }[] | string;
 
-  // @ts-expect-error a command the shell does not build yet
-  await invoke("updater.check", {});
   // @ts-expect-error a misspelled command
   await invoke("store.gett", { path: "tendara.json", key: "Tema" });
   // @ts-expect-error a command's argument of the wrong type

@@ -48,6 +48,9 @@ struct BrankasPalsu : Brankas {
   Hasil<std::optional<std::string>> ambil(const std::string&) override { return std::optional<std::string>(); }
   Hasil<void> hapus(const std::string&) override { return {}; }
 };
+struct PeristiwaPalsu : SaluranPeristiwa {
+  void kirimPeristiwa(const std::string&, const Json&) override {}
+};
 struct DialogPalsu : DialogSimpan {
   std::vector<PermintaanSimpan> diminta;
   void tanyaSimpan(const PermintaanSimpan& p, Selesai selesai) override {
@@ -60,13 +63,15 @@ struct DaftarPerintah : ::testing::Test {
   DirektoriSementara tmp;
   TugasLatar latar;
   Jembatan jembatan{latar, [](std::function<void()> f) { f(); }};
-  StatusLayanan status{Konfigurasi::dariBangunan(), tmp.jalur() / "lokal", tmp.jalur() / "data"};
+  StatusLayanan status{Konfigurasi::dariBangunan(), tmp.jalur() / "lokal", tmp.jalur() / "data",
+                       tmp.jalur() / "tendara"};
   LayarPalsu layar;
   ProsesPalsu proses;
   DesktopPalsu desktop;
   BrankasPalsu brankas;
   DialogPalsu dialog;
-  Antarmuka antarmuka{layar, proses, desktop, brankas, dialog};
+  PeristiwaPalsu peristiwa;
+  Antarmuka antarmuka{layar, proses, desktop, brankas, dialog, peristiwa};
 
   void SetUp() override {
 #ifdef TENDARA_OTOMASI
@@ -98,9 +103,9 @@ TEST_F(DaftarPerintah, OperasiYangDikenalTetapiTertolak) {
     EXPECT_FALSE(j.ok) << nama;
     EXPECT_EQ(j.galat, std::string("command ") + nama + " not allowed");
   }
-  // Listed in the contract but not built, and the printer service's permission queries (mobile
-  // only): unknown, like any name the shell does not have.
-  for (const char* nama : {"updater.check", "check_permissions", "request_permissions"}) {
+  // The printer service's permission queries (mobile only): unknown, like any name the shell
+  // does not have.
+  for (const char* nama : {"check_permissions", "request_permissions"}) {
     EXPECT_EQ(panggil(nama).galat, std::string("unknown command: ") + nama);
   }
 #ifndef TENDARA_OTOMASI

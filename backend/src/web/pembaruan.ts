@@ -36,7 +36,12 @@ export function layaniPembaruan(dir: string | null, alamat: string, asal: string
   if (nama.endsWith(".json")) isi = Buffer.from(isi.toString("utf8").replaceAll("{{ASAL}}", asal));
   return {
     status: 200,
-    kepala: { "Content-Type": JENIS[path.extname(nama)] ?? "application/octet-stream", "Cache-Control": "no-cache" },
+    kepala: {
+      "Content-Type": JENIS[path.extname(nama)] ?? "application/octet-stream",
+      "Cache-Control": "no-cache",
+      // The program announces the size to the page when the download starts.
+      "Content-Length": String(isi.length),
+    },
     badan: isi,
   };
 }

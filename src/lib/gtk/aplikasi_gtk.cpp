@@ -12,6 +12,8 @@
 #include "gtk/skema_webkit.h"
 #include "jalur.h"
 #include "konfigurasi.h"
+#include "pembaruan_pasang.h"
+#include "pembaruan_versi.h"
 
 namespace tendara {
 
@@ -21,6 +23,13 @@ namespace {
 constexpr std::chrono::milliseconds TUNGGU_TUGAS{300};
 
 std::string teks(std::string_view v) { return std::string(v); }
+
+std::filesystem::path jalurProgram() {
+  auto jalur = jalurProgramBerjalan();
+  if (jalur) return *jalur;
+  std::cerr << "tendara: " << jalur.galat().pesan << "\n";
+  return {};
+}
 
 [[noreturn]] void gagalFatal(const std::string& sebab) {
   std::cerr << "error while running tendara application: " << sebab << "\n";
@@ -56,7 +65,9 @@ WebKitWebView* padaBuatTampilanOtomasi(WebKitAutomationSession*, gpointer data) 
 void padaOtomasiMulai(WebKitWebContext*, WebKitAutomationSession* sesi, gpointer data) {
   auto* info = webkit_application_info_new();
   webkit_application_info_set_name(info, teks(konfigurasi::NAMA_PRODUK).c_str());
-  webkit_application_info_set_version(info, 0, 6, 1);
+  if (auto v = uraiVersi(konfigurasi::VERSI))
+    webkit_application_info_set_version(info, static_cast<guint64>(v->mayor), static_cast<guint64>(v->minor),
+                                        static_cast<guint64>(v->patch));
   webkit_automation_session_set_application_info(sesi, info);
   webkit_application_info_unref(info);
   g_signal_connect(sesi, "create-web-view", G_CALLBACK(padaBuatTampilanOtomasi), data);
@@ -67,8 +78,9 @@ void padaOtomasiMulai(WebKitWebContext*, WebKitAutomationSession* sesi, gpointer
 
 Aplikasi::Aplikasi()
     : gtk(gtk_application_new(teks(konfigurasi::PENGENAL).c_str(), G_APPLICATION_HANDLES_COMMAND_LINE)),
+      program(jalurProgram()),
       jembatan(latar, keGui),
-      layanan(Konfigurasi::dariBangunan(), direktoriDataLokal(), direktoriData()),
+      layanan(Konfigurasi::dariBangunan(), direktoriDataLokal(), direktoriData(), program),
       desktop(G_APPLICATION(gtk)) {}
 
 Aplikasi::~Aplikasi() { g_object_unref(gtk); }
@@ -128,7 +140,7 @@ int jalankan(int argc, char** argv) {
   }
   app.lem = std::move(lem.isi);
 
-  Antarmuka antarmuka{app, app, app.desktop, app.brankas, app.dialog};
+  Antarmuka antarmuka{app, app, app.desktop, app.brankas, app.dialog, app};
   daftarkanSemua(app.jembatan, app.layanan, antarmuka);
 
   app.konteksWeb = webkit_web_context_new_with_website_data_manager(webkit_website_data_manager_new_ephemeral());
@@ -153,7 +165,8 @@ int jalankan(int argc, char** argv) {
     // Let go of the single-instance name before the new image claims it.
     if (auto* bus = g_application_get_dbus_connection(G_APPLICATION(app.gtk)))
       g_dbus_connection_close_sync(bus, nullptr, nullptr);
-    execv("/proc/self/exe", argv);
+    // The path, not /proc/self/exe: after an update that link still names the old image.
+    execv(app.program.empty() ? "/proc/self/exe" : app.program.c_str(), argv);
     std::cerr << "tendara: restart failed\n";
     return 1;
   }

@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -32,6 +33,9 @@ struct Aplikasi final : LayarPenuh, MulaiUlang, SaluranPeristiwa {
   // Set once the content filter that keeps the top frame in the app is in place.
   bool penyaringAktif = false;
 
+  // The program's file as it was at start-up: a restart after an update starts the file now
+  // at this path (the new version), which /proc/self/exe no longer names. Empty when unknown.
+  const std::filesystem::path program;
   TugasLatar latar;
   Jembatan jembatan;
   StatusLayanan layanan;

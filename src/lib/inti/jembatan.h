@@ -67,6 +67,9 @@ class Jembatan {
   // The commands the page may call, sorted.
   std::vector<std::string> diizinkan() const;
   const std::atomic<bool>& berhenti() const;
+  // Runs `f` on the GUI thread after what is already queued there: events a background command
+  // sends this way reach the page before its answer.
+  void keGui(std::function<void()> f) const { keGui_(std::move(f)); }
 
   // Every call is answered exactly once through `balas`, on the GUI thread
   // (GUI-thread commands answer before this returns).

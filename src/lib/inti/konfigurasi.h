@@ -9,7 +9,8 @@ namespace tendara::konfigurasi {
 
 inline constexpr std::string_view NAMA_PRODUK = "tendara";
 inline constexpr std::string_view JUDUL = "Tendara";
-inline constexpr std::string_view VERSI = TENDARA_VERSI;
+// Defined in versi.cpp alone, so a test build of another version recompiles one small file.
+extern const std::string_view VERSI;
 inline constexpr std::string_view PENGENAL = "com.vormel.tendara";
 inline constexpr std::string_view DESKRIPSI = "Aplikasi kasir dari VORMEL untuk memudahkan semua proses penjualan.";
 

@@ -33,21 +33,6 @@ Hasil<void> siapkanDirektori(const fs::path& dir) {
   return {};
 }
 
-bool tulisSemua(int fd, const std::string& isi) {
-  const char* p = isi.data();
-  std::size_t sisa = isi.size();
-  while (sisa > 0) {
-    ssize_t n = ::write(fd, p, sisa);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    sisa -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 bool namaSementaraMilik(const std::string& nama, const std::string& target) {
@@ -62,38 +47,76 @@ bool namaSementaraMilik(const std::string& nama, const std::string& target) {
   return true;
 }
 
-Hasil<void> tulisAtomik(const fs::path& tujuan, const std::string& isi, unsigned mode) {
+Hasil<BerkasSementara> BerkasSementara::buat(const fs::path& tujuan, unsigned mode) {
   fs::path dir = tujuan.parent_path();
-  if (auto siap = siapkanDirektori(dir); !siap) return siap;
-
-  std::string templat = (dir / ("." + tujuan.filename().string() + "." + AKHIRAN_TEMPLAT)).string();
+  // Appended piece by piece: GCC 12 warns falsely about "." + std::string here.
+  std::string templat = ".";
+  templat += tujuan.filename().string();
+  templat += ".";
+  templat += AKHIRAN_TEMPLAT;
+  templat = (dir / templat).string();
   std::vector<char> nama(templat.begin(), templat.end());
   nama.push_back('\0');
   int fd = ::mkostemp(nama.data(), O_CLOEXEC);
   if (fd < 0) return galatSistem("cannot create a temporary file in", dir, errno);
-  fs::path sementara(nama.data());
+  BerkasSementara b(tujuan, fs::path(nama.data()), fd);
+  if (auto m = b.aturMode(mode); !m) return m.galat();
+  return b;
+}
 
-  auto gagal = [&](const char* apa, const fs::path& p) {
-    int e = errno;
-    if (fd >= 0) ::close(fd);
-    ::unlink(sementara.c_str());
-    return galatSistem(apa, p, e);
-  };
-  if (::fchmod(fd, mode) != 0) return gagal("cannot set the mode of", sementara);
-  if (!tulisSemua(fd, isi)) return gagal("cannot write", sementara);
+BerkasSementara::BerkasSementara(BerkasSementara&& lain) noexcept
+    : tujuan_(std::move(lain.tujuan_)), jalur_(std::move(lain.jalur_)), fd_(lain.fd_), terpasang_(lain.terpasang_) {
+  lain.fd_ = -1;
+  lain.terpasang_ = true;  // the moved-from one removes nothing
+}
+
+BerkasSementara::~BerkasSementara() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!terpasang_) ::unlink(jalur_.c_str());
+}
+
+Hasil<void> BerkasSementara::tulis(const char* p, std::size_t sisa) {
+  while (sisa > 0) {
+    ssize_t n = ::write(fd_, p, sisa);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return galatSistem("cannot write", jalur_, errno);
+    }
+    p += n;
+    sisa -= static_cast<std::size_t>(n);
+  }
+  return {};
+}
+
+Hasil<void> BerkasSementara::aturMode(unsigned mode) {
+  if (::fchmod(fd_, mode) != 0) return galatSistem("cannot set the mode of", jalur_, errno);
+  return {};
+}
+
+Hasil<void> BerkasSementara::pasang() {
   // The data must be on disk before the name points at it, or a crash could leave an empty file.
-  if (::fsync(fd) != 0) return gagal("cannot sync", sementara);
-  int hasilTutup = ::close(fd);
-  fd = -1;
-  if (hasilTutup != 0) return gagal("cannot close", sementara);
-  if (::rename(sementara.c_str(), tujuan.c_str()) != 0) return gagal("cannot replace", tujuan);
+  if (::fsync(fd_) != 0) return galatSistem("cannot sync", jalur_, errno);
+  int hasilTutup = ::close(fd_);
+  fd_ = -1;
+  if (hasilTutup != 0) return galatSistem("cannot close", jalur_, errno);
+  if (::rename(jalur_.c_str(), tujuan_.c_str()) != 0) return galatSistem("cannot replace", tujuan_, errno);
+  terpasang_ = true;
 
+  fs::path dir = tujuan_.parent_path();
   int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);
   }
   return {};
+}
+
+Hasil<void> tulisAtomik(const fs::path& tujuan, const std::string& isi, unsigned mode) {
+  if (auto siap = siapkanDirektori(tujuan.parent_path()); !siap) return siap;
+  auto b = BerkasSementara::buat(tujuan, mode);
+  if (!b) return b.galat();
+  if (auto t = b->tulis(isi.data(), isi.size()); !t) return t;
+  return b->pasang();
 }
 
 }  // namespace tendara

@@ -1,5 +1,6 @@
 #pragma once
 // Atomic file writes: a temporary file beside the target, synced, then renamed over it.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -14,5 +15,33 @@ Hasil<void> tulisAtomik(const std::filesystem::path& tujuan, const std::string& 
 
 // Whether `nama` has the form of a temporary file of tulisAtomik for a target named `target`.
 bool namaSementaraMilik(const std::string& nama, const std::string& target);
+
+// The temporary file of an atomic write, for content that arrives in pieces and is checked
+// before it replaces the target (an update package). Named like tulisAtomik's; removed when
+// it goes away without pasang() having succeeded.
+class BerkasSementara {
+ public:
+  // Creates it beside `tujuan` (whose directory must exist) with `mode`.
+  static Hasil<BerkasSementara> buat(const std::filesystem::path& tujuan, unsigned mode);
+
+  BerkasSementara(BerkasSementara&& lain) noexcept;
+  BerkasSementara& operator=(BerkasSementara&&) = delete;
+  ~BerkasSementara();
+
+  int fd() const { return fd_; }
+  const std::filesystem::path& jalur() const { return jalur_; }
+
+  Hasil<void> tulis(const char* data, std::size_t n);
+  Hasil<void> aturMode(unsigned mode);
+  // Syncs the data, renames the file over the target and syncs the directory.
+  Hasil<void> pasang();
+
+ private:
+  BerkasSementara(std::filesystem::path tujuan, std::filesystem::path jalur, int fd)
+      : tujuan_(std::move(tujuan)), jalur_(std::move(jalur)), fd_(fd) {}
+  std::filesystem::path tujuan_, jalur_;
+  int fd_ = -1;
+  bool terpasang_ = false;
+};
 
 }  // namespace tendara

@@ -76,6 +76,7 @@ struct Antarmuka {
   Desktop& desktop;
   Brankas& brankas;
   DialogSimpan& dialog;
+  SaluranPeristiwa& peristiwa;  // called on the GUI thread
 };
 
 }  // namespace tendara

@@ -6,8 +6,11 @@
 
 namespace tendara {
 
-StatusLayanan::StatusLayanan(Konfigurasi k, std::filesystem::path dataLokal, std::filesystem::path data)
+StatusLayanan::StatusLayanan(Konfigurasi k, std::filesystem::path dataLokal, std::filesystem::path data,
+                             std::filesystem::path program)
     : konfigurasi(std::move(k)),
+      pembaruan({konfigurasi.hostPembaruan, konfigurasi.kunciPembaruan, std::string(konfigurasi::VERSI),
+                 std::move(program)}),
       berkas(dataLokal, data),
       toko(data),
       tautan({std::string(konfigurasi::SKEMA_TAUTAN)}) {}
@@ -15,8 +18,8 @@ StatusLayanan::StatusLayanan(Konfigurasi k, std::filesystem::path dataLokal, std
 void daftarkanSemua(Jembatan& j, StatusLayanan& s, Antarmuka& a) {
   // 1 single-instance guard: claimed at start-up, before anything is registered.
   daftarkanJendela(j, a.layarPenuh, s.konfigurasi);  // the window shell's own operations
-  // 2 update service: registered with the settings screen's update flow.
-  daftarkanProses(j, a.mulaiUlang);  // 3
+  daftarkanPembaruan(j, s.pembaruan, a.peristiwa);  // 2
+  daftarkanProses(j, a.mulaiUlang);                 // 3
   s.berkas.daftarkan(j);             // 4
   daftarkanOs(j);                    // 5
   daftarkanToko(j, s.toko);          // 6

@@ -8,14 +8,18 @@
 #include "layanan/berkas.h"
 #include "layanan/tautan_dalam.h"
 #include "layanan/toko.h"
+#include "pembaruan.h"
 
 namespace tendara {
 
 // The services' own state, owned by the running program.
 struct StatusLayanan {
-  StatusLayanan(Konfigurasi k, std::filesystem::path dataLokal, std::filesystem::path data);
+  // `program` is the running program's file, resolved at start-up (see jalurProgramBerjalan).
+  StatusLayanan(Konfigurasi k, std::filesystem::path dataLokal, std::filesystem::path data,
+                std::filesystem::path program);
 
   Konfigurasi konfigurasi;
+  LayananPembaruan pembaruan;
   LayananBerkas berkas;
   DaftarToko toko;
   TautanDalam tautan;
@@ -28,6 +32,7 @@ void daftarkanSemua(Jembatan& j, StatusLayanan& status, Antarmuka& antarmuka);
 
 // One per service, each in its own file under layanan/.
 void daftarkanJendela(Jembatan& j, LayarPenuh& layar, const Konfigurasi& k);  // window and app.*
+void daftarkanPembaruan(Jembatan& j, LayananPembaruan& pembaruan, SaluranPeristiwa& peristiwa);  // updater.*
 void daftarkanProses(Jembatan& j, MulaiUlang& proses);
 void daftarkanOs(Jembatan& j);
 void daftarkanToko(Jembatan& j, DaftarToko& toko);

@@ -1,0 +1,152 @@
+#include "pembaruan_unduh.h"
+
+#include <iostream>
+#include <memory>
+
+#include <curl/curl.h>
+
+#include "api/curl_umum.h"
+
+namespace tendara::pembaruan {
+
+namespace {
+
+using Jam = std::chrono::steady_clock;
+
+struct Transfer {
+  CURL* curl = nullptr;
+  const std::atomic<bool>* berhenti = nullptr;
+  std::chrono::milliseconds batasMacet{};
+  Jam::time_point gerakTerakhir = Jam::now();
+  curl_off_t terunduh = 0;
+  bool macet = false;
+  const PenerimaUnduh* penerima = nullptr;
+  std::uint64_t maks = 0;
+  std::uint64_t diterima = 0;
+  bool dimulai = false;
+  bool terlaluBesar = false;
+  bool hopDitolak = false;
+  long statusSalah = 0;
+  std::optional<Galat> galatPenerima;
+};
+
+size_t terimaIsi(char* data, size_t ukuran, size_t n, void* pengguna) {
+  auto* t = static_cast<Transfer*>(pengguna);
+  const std::size_t panjang = ukuran * n;
+  if (!t->dimulai) {
+    // A redirect without a target would hand over its own body: only a 2xx body is the file.
+    long status = 0;
+    curl_easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 200 || status > 299) {
+      t->statusSalah = status;
+      return 0;
+    }
+    curl_off_t diumumkan = -1;
+    curl_easy_getinfo(t->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &diumumkan);
+    t->dimulai = true;
+    t->penerima->mulai(diumumkan >= 0 ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(diumumkan))
+                                      : std::nullopt);
+  }
+  if (t->diterima + panjang > t->maks) {
+    t->terlaluBesar = true;
+    return 0;
+  }
+  t->diterima += panjang;
+  if (auto h = t->penerima->terima(data, panjang); !h) {
+    t->galatPenerima = h.galat();
+    return 0;
+  }
+  return panjang;
+}
+
+// Called by libcurl at least once a second, moving or not. (Its own low-speed limit averages over
+// several seconds, so a burst hides a stall for longer than it says.)
+int padaKemajuan(void* pengguna, curl_off_t, curl_off_t terunduh, curl_off_t, curl_off_t) {
+  auto* t = static_cast<Transfer*>(pengguna);
+  if (t->berhenti && t->berhenti->load()) return 1;
+  auto kini = Jam::now();
+  if (terunduh != t->terunduh) {
+    t->terunduh = terunduh;
+    t->gerakTerakhir = kini;
+  }
+  t->macet = kini - t->gerakTerakhir >= t->batasMacet;
+  return t->macet ? 1 : 0;
+}
+
+curl_socket_t bukaSoket(void* pengguna, curlsocktype, curl_sockaddr* alamat) {
+  auto* t = static_cast<Transfer*>(pengguna);
+  curl_socket_t s = api::bukaSoketHop(t->curl, t->berhenti, alamat);
+  if (s == CURL_SOCKET_BAD && !(t->berhenti && t->berhenti->load())) t->hopDitolak = true;
+  return s;
+}
+
+}  // namespace
+
+bool alamatBolehDiunduh(const std::string& url) {
+  auto o = api::otoritas(url.c_str());
+  return o && api::bolehDihubungi(*o);
+}
+
+Hasil<void> unduh(const std::string& url, const char* apa, const BatasUnduh& batas, std::uint64_t maks,
+                  std::chrono::milliseconds total, const std::atomic<bool>* berhenti, const PenerimaUnduh& penerima) {
+  const std::string nama(apa);
+  if (!alamatBolehDiunduh(url)) return Galat::ditolak("Alamat " + nama + " tidak diizinkan: " + url);
+  api::siapkanCurl();
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+  if (!curl) return Galat::sistem("Gagal menyiapkan unduhan " + nama + ".");
+
+  Transfer t;
+  CURL* c = curl.get();
+  t.curl = c;
+  t.berhenti = berhenti;
+  t.penerima = &penerima;
+  t.maks = maks;
+  t.batasMacet = batas.macet;
+  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+  curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+  curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maks));
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(batas.sambung.count()));
+  if (total.count() > 0) curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(total.count()));
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &terimaIsi);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+  curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, &bukaSoket);
+  curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, &t);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &padaKemajuan);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
+
+  const CURLcode rc = curl_easy_perform(c);
+  if (rc == CURLE_OK) {
+    if (!t.dimulai) {
+      // An empty body still starts (and ends) a download.
+      curl_off_t diumumkan = -1;
+      curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &diumumkan);
+      penerima.mulai(diumumkan >= 0 ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(diumumkan))
+                                    : std::nullopt);
+    }
+    return {};
+  }
+
+  if (t.galatPenerima) return *t.galatPenerima;
+  std::cerr << "tendara: update: GET " << url << " failed: " << curl_easy_strerror(rc) << "\n";
+  if (berhenti && berhenti->load()) return Galat::sistem("Pembaruan dihentikan karena Tendara ditutup.");
+  if (t.terlaluBesar || rc == CURLE_FILESIZE_EXCEEDED)
+    return Galat::ditolak("Ukuran " + nama + " melebihi batas " + std::to_string(maks >> 20) + " MiB.");
+  long status = t.statusSalah;
+  if (rc == CURLE_HTTP_RETURNED_ERROR) curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+  if (status != 0) return Galat::sistem("Server pembaruan menjawab permintaan " + nama + " dengan status " +
+                                        std::to_string(status) + ".");
+  if (t.hopDitolak) return Galat::ditolak("Server pembaruan mengalihkan " + nama + " ke alamat yang tidak diizinkan.");
+  if (rc == CURLE_TOO_MANY_REDIRECTS) return Galat::sistem("Server pembaruan mengalihkan " + nama + " terlalu sering.");
+  if (t.macet || rc == CURLE_OPERATION_TIMEDOUT) return Galat::sistem("Waktu habis saat mengunduh " + nama + ".");
+  if (t.dimulai) return Galat::sistem("Unduhan " + nama + " terputus.");
+  return Galat::sistem("Tidak dapat terhubung ke server pembaruan.");
+}
+
+}  // namespace tendara::pembaruan
