@@ -50,6 +50,15 @@ describe("KolomIsian", () => {
     expect(label(container).hasAttribute("data-naik")).toBe(false);
   });
 
+  it.each<["date" | "time" | "text", boolean]>([
+    ["date", true],
+    ["time", true],
+    ["text", false],
+  ])("an empty %s field keeps its label raised: %s", (tipe, naik) => {
+    const { container } = render(() => <KolomIsian teks="Tanggal" tipe={tipe} atur-nilai={() => {}} />);
+    expect(label(container).hasAttribute("data-naik")).toBe(naik);
+  });
+
   it("hides the Rp unit while empty and shows it once a digit is typed; other units always show", () => {
     const { container } = render(() => (
       <>

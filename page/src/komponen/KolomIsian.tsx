@@ -51,7 +51,8 @@ export default function KolomIsian(props: PropsKolomIsian) {
   });
 
   const label = () => uraikanLabel(props.teks);
-  const naik = () => teks() !== "";
+  // Date and time fields draw their own format hint while empty: the label stays above it.
+  const naik = () => teks() !== "" || props.tipe === "date" || props.tipe === "time";
   const geserNaik = () => (wadah?.offsetHeight || tinggiAwal || TINGGI_BAWAAN) / 2;
   const adaPilihan = () => props.pilihan !== undefined && props["atur-nilai-pilihan"] !== undefined;
   const satuanRp = () => props.satuan === "Rp";

@@ -53,6 +53,50 @@ describe("Jendela", () => {
     expect(tutup).not.toHaveBeenCalled();
   });
 
+  it("one Escape closes only the window on top; the one beneath stays until the next", () => {
+    const [bawah, setBawah] = createSignal(true);
+    const [atas, setAtas] = createSignal(true);
+    render(() => (
+      <Show when={bawah()}>
+        <Jendela atur-ulang={() => setBawah(false)}>
+          <p>bawah</p>
+          <Show when={atas()}>
+            <Jendela atur-ulang={() => setAtas(false)}>
+              <p>atas</p>
+            </Jendela>
+          </Show>
+        </Jendela>
+      </Show>
+    ));
+    lepasEscape();
+    expect([bawah(), atas()]).toEqual([true, false]);
+    lepasEscape();
+    expect(bawah()).toBe(false);
+  });
+
+  it("a window opened later is on top even when it was written first", () => {
+    const tutupA = vi.fn();
+    const [bukaB, setBukaB] = createSignal(false);
+    const [bukaA] = createSignal(true);
+    const tutupB = vi.fn(() => setBukaB(false));
+    render(() => (
+      <>
+        <Show when={bukaB()}>
+          <Jendela atur-ulang={tutupB} />
+        </Show>
+        <Show when={bukaA()}>
+          <Jendela atur-ulang={tutupA} />
+        </Show>
+      </>
+    ));
+    setBukaB(true);
+    lepasEscape();
+    expect(tutupB).toHaveBeenCalledTimes(1);
+    expect(tutupA).not.toHaveBeenCalled();
+    lepasEscape();
+    expect(tutupA).toHaveBeenCalledTimes(1);
+  });
+
   it("takes no clicks while it plays its exit after closing", () => {
     const [buka, setBuka] = createSignal(true);
     const klik = vi.fn();

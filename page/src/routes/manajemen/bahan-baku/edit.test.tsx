@@ -141,6 +141,21 @@ describe("raw material editor", () => {
     });
   });
 
+  it("choosing the unit placeholder again after a unit leaves no unit", async () => {
+    const unggah: unknown[] = [];
+    backend(unggah);
+    jembatan.isiToko({ Ni: "akun", NiTempatUsaha: "tu" });
+    tampil("/manajemen/bahan-baku/edit");
+    await waitFor(() => expect(document.querySelectorAll("select")).toHaveLength(2));
+    ketik("Nama*", "Gula pasir");
+    ketik("Harga*", "12500");
+    pilih("Pilih satuan *", "Gram");
+    pilih("Pilih satuan *", "");
+    fireEvent.submit(document.querySelector("form")!);
+    await waitFor(() => expect(document.getElementById("notifikasi")!.textContent).toBe("Satuan tidak boleh kosong"));
+    expect(unggah).toEqual([]);
+  });
+
   it.each<[string, HasilApi]>([
     ["no content", balasan(204)],
     ["a failed download", "G"],

@@ -8,7 +8,7 @@ import BingkaiManajemen from "../../../komponen/BingkaiManajemen";
 import JendelaPilihPilihan from "../../../komponen/JendelaPilihPilihan";
 import KolomIsian from "../../../komponen/KolomIsian";
 import KolomIsianAngka from "../../../komponen/KolomIsianAngka";
-import KolomIsianPemindai from "../../../komponen/KolomIsianPemindai";
+import IsianLokasiDanKode from "../../../komponen/IsianLokasiDanKode";
 import Memuat from "../../../komponen/Memuat";
 import MuatRekaman from "../../../komponen/MuatRekaman";
 import PilihanSatuanKeBawah from "../../../komponen/PilihanSatuanKeBawah";
@@ -75,7 +75,7 @@ export default function EditBahanBaku() {
                   </div>
                 }
               >
-                {(s) => <PilihanSatuanKeBawah {...s()} nilai={form.satuan} atur-nilai={(v) => setForm("satuan", v)} />}
+                {(s) => <PilihanSatuanKeBawah {...s()} nilai={form.satuan} atur-nilai={(v) => setForm({ satuan: v })} />}
               </Show>
               <KolomIsianAngka teks="Stok" nilai={form.stok} atur-nilai={(v) => setForm("stok", v)} />
               <KolomIsianAngka teks="Stok minimum" nilai={form["stok-minimum"]} atur-nilai={(v) => setForm("stok-minimum", v)} />
@@ -85,11 +85,7 @@ export default function EditBahanBaku() {
               </button>
             </div>
           </div>
-          <KolomIsian teks="Lokasi (Rak A lantai 2, Kotak kayu di pojok, dll)" tipe="text" nilai={form.lokasi} atur-nilai={(v) => setForm("lokasi", v)} />
-          <div class="grid grid-cols-1 gap-4 md:grid-cols-2">
-            <KolomIsianPemindai teks="Kode batang (Bar Code)" nilai={form["kode-batang"]} atur-nilai={(v) => setForm("kode-batang", v)} />
-            <KolomIsianPemindai teks="Kode cepat tanggap (QR Code)" nilai={form["kode-cepat-tanggap"]} atur-nilai={(v) => setForm("kode-cepat-tanggap", v)} />
-          </div>
+          <IsianLokasiDanKode nilai={form} atur-nilai={(k, v) => setForm(k, v)} />
           <TombolForm M={layar.memuat} />
         </form>
       </MuatRekaman>

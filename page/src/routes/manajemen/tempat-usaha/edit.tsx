@@ -111,7 +111,7 @@ export default function EditTempatUsaha() {
     <BingkaiManajemen judul="Tambah Tempat Usaha">
       <MuatRekaman ni={ni()} unduh={unduhTempatUsaha} isi={isi}>
         <form class="lebar-maks flex flex-col gap-4 p-6" onSubmit={simpan}>
-          <KolomIsianGambar nilai={form.gambar} atur-nilai={(g) => setForm("gambar", g)} />
+          <KolomIsianGambar nilai={form.gambar} atur-nilai={(g) => setForm({ gambar: g })} />
           <ProsesRespon res={resStatus} memuat={<Spinner />}>
             <PilihanKeBawah teks="Pilih status tempat usaha *" pilihan={daftarStatus()} nilai={form.tipe} atur-nilai={(v) => setForm("tipe", v)} />
           </ProsesRespon>
