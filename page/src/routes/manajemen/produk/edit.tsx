@@ -1,0 +1,280 @@
+// Product editor: image, status, prices, the unit of sale, stock figures, the five relations
+// (categories, variants with extra prices, suppliers, raw materials, raw materials per option),
+// where it is kept and its codes.
+import type { BahanBakuRingkas, GrupSub } from "@tendara/contract";
+import type { DaftarSatuan } from "../../../dasar/satuan";
+import { useNavigate, useSearchParams } from "@solidjs/router";
+import { Show, createEffect, createSignal, onCleanup, onMount } from "solid-js";
+import { createStore } from "solid-js/store";
+import { LapisanJendela } from "../../../dasar/lapisan";
+import BingkaiManajemen from "../../../komponen/BingkaiManajemen";
+import JendelaPilihPilihan from "../../../komponen/JendelaPilihPilihan";
+import KolomIsian from "../../../komponen/KolomIsian";
+import KolomIsianAngka from "../../../komponen/KolomIsianAngka";
+import KolomIsianGambar from "../../../komponen/KolomIsianGambar";
+import IsianLokasiDanKode from "../../../komponen/IsianLokasiDanKode";
+import Memuat from "../../../komponen/Memuat";
+import MuatRekaman from "../../../komponen/MuatRekaman";
+import PilihanSatuanKeBawah from "../../../komponen/PilihanSatuanKeBawah";
+import PilihanStatus from "../../../komponen/PilihanStatus";
+import TombolForm from "../../../komponen/TombolForm";
+import type { CatatanPilihPilihan } from "../../../komponen/jenis";
+import { buatLayar } from "../../../komponen/layar";
+import { unduhPilihanSatuan, type PilihanSatuanTersedia } from "../../../komponen/unduh-satuan";
+import { aturSubLangkahEditProduk, langkahTur, produkDisimpan } from "../../../layanan/tur";
+import JendelaPilihBahanBaku from "./JendelaPilihBahanBaku";
+import JendelaPilihBahanBakuVarian from "./JendelaPilihBahanBakuVarian";
+import JendelaPilihKategori from "./JendelaPilihKategori";
+import JendelaPilihVarian from "./JendelaPilihVarian";
+import { FORM_KOSONG, formDari, salinan, simpanProduk, unduhDaftarRelasi, unduhProduk, type FormProduk, type UnduhanRelasi } from "./edit.data";
+import {
+  isiDaftar,
+  jumlahVarian,
+  setelahPilihBahanBaku,
+  setelahPilihBahanBakuVarian,
+  setelahPilihVarian,
+  tawaranBahanBakuVarian,
+} from "./relasi";
+import { subLangkahProduk } from "./sub-langkah-tur";
+
+/** Unit lists that could not be read offer nothing. */
+const TANPA_SATUAN: PilihanSatuanTersedia = {
+  jenis: [],
+  "daftar-satuan-jumlah": [],
+  "daftar-satuan-berat": [],
+  "daftar-satuan-volume": [],
+  "daftar-satuan-panjang": [],
+};
+
+function Memutar() {
+  return (
+    <div class="flex h-13 items-center justify-center">
+      <Memuat M={() => ({ tipe: "lingkaran" })} />
+    </div>
+  );
+}
+
+function TombolRelasi(props: { teks: string; jumlah: number; kunci: string; tur?: string; "saat-klik": () => void }) {
+  return (
+    <button type="button" class="tombol-terang-biru flex items-center justify-between" data-tur={props.tur} onClick={() => props["saat-klik"]()}>
+      <span>{props.teks}</span>
+      <span data-jumlah={props.kunci}>{props.jumlah}</span>
+    </button>
+  );
+}
+
+export default function EditProduk() {
+  const [param] = useSearchParams<{ ni?: string }>();
+  const navigasi = useNavigate();
+  const layar = buatLayar();
+  const ni = typeof param.ni === "string" ? param.ni : "";
+  const [form, setForm] = createStore<FormProduk>(salinan(FORM_KOSONG));
+  const [satuan, setSatuan] = createSignal<PilihanSatuanTersedia>();
+  // The downloaded variants for the "Varian" count: undefined while downloading.
+  const [varian, setVarian] = createSignal<readonly GrupSub[] | null>();
+  // Only for the tour: whether this editor's windows changed the categories or the variants.
+  const [diubah, setDiubah] = createStore({ kategori: false, varian: false });
+
+  // Objects (the unit, the image) are set from the top: a store merges an object set at its own
+  // path into the old one, so the placeholder's {} would leave the old unit in place.
+
+  // One slot per choice window, each null while closed.
+  const [jendelaKategori, setJendelaKategori] = createSignal<readonly GrupSub[] | null>(null);
+  const [jendelaVarian, setJendelaVarian] = createSignal<readonly GrupSub[] | null>(null);
+  const [jendelaPenyedia, setJendelaPenyedia] = createSignal<CatatanPilihPilihan | null>(null);
+  const [jendelaBahan, setJendelaBahan] = createSignal<{ bahan: readonly BahanBakuRingkas[]; satuan: DaftarSatuan } | null>(null);
+  const [jendelaBahanVarian, setJendelaBahanVarian] = createSignal<{ varian: GrupSub[]; bahan: BahanBakuRingkas[]; satuan: DaftarSatuan } | null>(
+    null,
+  );
+
+  // Started on entry; each button waits for what it needs.
+  let unduhan!: UnduhanRelasi;
+  let satuanSiap: Promise<PilihanSatuanTersedia> = Promise.resolve(TANPA_SATUAN);
+
+  onMount(() => {
+    unduhan = unduhDaftarRelasi();
+    satuanSiap = unduhPilihanSatuan().catch((e: unknown) => (console.error(e), TANPA_SATUAN));
+    void satuanSiap.then(setSatuan);
+    void unduhan.varian.then((r) => setVarian(isiDaftar(r)));
+  });
+
+  createEffect(() =>
+    aturSubLangkahEditProduk(
+      subLangkahProduk({
+        langkah: langkahTur(),
+        kategoriDiubah: diubah.kategori,
+        varianDiubah: diubah.varian,
+        jumlahKategori: form["relasi-kategori-produk"].length,
+        jumlahVarian: form["relasi-varian"].length,
+      }),
+    ),
+  );
+  onCleanup(() => aturSubLangkahEditProduk("pilih"));
+
+  const pilihKategori = async () => {
+    const daftar = isiDaftar(await unduhan.kategori);
+    if (!daftar) return layar.gagal("Tidak ada kategori produk yang tersedia");
+    setJendelaKategori(daftar);
+  };
+
+  const pilihVarian = async () => {
+    const daftar = isiDaftar(await unduhan.varian);
+    if (!daftar) return layar.gagal("Tidak ada varian yang tersedia");
+    setJendelaVarian(daftar);
+  };
+
+  const pilihPenyedia = async () => {
+    const daftar = isiDaftar(await unduhan.penyedia);
+    if (!daftar) return layar.gagal("Tidak ada penyedia yang tersedia");
+    setJendelaPenyedia({
+      judul: "Pilih Penyedia",
+      pilihan: daftar.map((p) => ({ ni: p.ni, nama: p.nama })),
+      dipilih: [...form["relasi-penyedia"]],
+      "atur-form": (dipilih) => setForm("relasi-penyedia", dipilih),
+      "atur-ulang": () => setJendelaPenyedia(null),
+    });
+  };
+
+  const pilihBahan = async () => {
+    const [daftar, satuan] = await Promise.all([unduhan.bahan.then(isiDaftar), satuanSiap]);
+    if (!daftar) return layar.gagal("Tidak ada bahan baku yang tersedia");
+    setJendelaBahan({ bahan: daftar, satuan });
+  };
+
+  const pilihBahanVarian = async () => {
+    const [v, b, satuan] = await Promise.all([unduhan.varian.then(isiDaftar), unduhan.bahan.then(isiDaftar), satuanSiap]);
+    const tawaran = tawaranBahanBakuVarian(v, b, form);
+    if (typeof tawaran === "string") return layar.gagal(tawaran);
+    setJendelaBahanVarian({ ...tawaran, satuan });
+  };
+
+  const simpan = layar.kirim(async () => {
+    const punya = { punyaKategori: form["relasi-kategori-produk"].length > 0, punyaVarian: form["relasi-varian"].length > 0 };
+    const pesan = await simpanProduk(ni, form);
+    if (pesan !== null) return pesan;
+    layar.bebas();
+    await produkDisimpan(punya);
+    navigasi(-1);
+  });
+
+  return (
+    <BingkaiManajemen judul={ni === "" ? "Tambah Produk" : "Edit Produk"}>
+      <MuatRekaman ni={ni} unduh={unduhProduk} isi={(p) => setForm(formDari(p))}>
+        <form class="lebar-maks flex flex-col gap-8 p-6" data-tur="form-edit-produk" onSubmit={simpan}>
+          <KolomIsianGambar nilai={form.gambar} atur-nilai={(v) => setForm({ gambar: v })} />
+          <PilihanStatus teks="Pilih status produk *" nilai={form.tipe} atur-nilai={(v) => setForm("tipe", v)} />
+          <div class="grid grid-cols-1 gap-4 md:grid-cols-2">
+            <div class="flex flex-col gap-4">
+              <KolomIsian teks="SKU" tipe="text" nilai={form.sku} atur-nilai={(v) => setForm("sku", v)} />
+              <KolomIsian teks="Nama*" tipe="text" nilai={form.nama} atur-nilai={(v) => setForm("nama", v)} />
+              <KolomIsian teks="Deskripsi" tipe="text" nilai={form.deskripsi} atur-nilai={(v) => setForm("deskripsi", v)} />
+              <KolomIsianAngka teks="Harga modal*" nilai={form["harga-modal"]} atur-nilai={(v) => setForm("harga-modal", v)} />
+              <KolomIsianAngka teks="Harga jual*" nilai={form["harga-jual"]} atur-nilai={(v) => setForm("harga-jual", v)} />
+            </div>
+            <div class="flex flex-col gap-4">
+              <Show when={satuan()} fallback={<Memutar />}>
+                {(s) => <PilihanSatuanKeBawah {...s()} nilai={form.satuan} atur-nilai={(v) => setForm({ satuan: v })} />}
+              </Show>
+              <KolomIsianAngka teks="Pembelian minimum*" nilai={form["pembelian-minimum"]} atur-nilai={(v) => setForm("pembelian-minimum", v)} />
+              <KolomIsianAngka teks="Stok" nilai={form.stok} atur-nilai={(v) => setForm("stok", v)} />
+              <KolomIsianAngka teks="Stok minimum" nilai={form["stok-minimum"]} atur-nilai={(v) => setForm("stok-minimum", v)} />
+              <KolomIsianAngka
+                teks="Target penjualan harian"
+                nilai={form["target-penjualan-harian"]}
+                atur-nilai={(v) => setForm("target-penjualan-harian", v)}
+              />
+            </div>
+          </div>
+          <div class="grid grid-cols-1 gap-4 md:grid-cols-3">
+            <TombolRelasi
+              teks="Kategori produk"
+              kunci="kategori"
+              tur="edit-produk-kategori"
+              jumlah={form["relasi-kategori-produk"].length}
+              saat-klik={() => void pilihKategori()}
+            />
+            <TombolRelasi
+              teks="Varian"
+              kunci="varian"
+              tur="edit-produk-varian"
+              jumlah={jumlahVarian(varian(), form["relasi-varian"])}
+              saat-klik={() => void pilihVarian()}
+            />
+            <TombolRelasi teks="Penyedia" kunci="penyedia" jumlah={form["relasi-penyedia"].length} saat-klik={() => void pilihPenyedia()} />
+            <TombolRelasi teks="Bahan baku" kunci="bahan-baku" jumlah={form["relasi-bahan-baku"].length} saat-klik={() => void pilihBahan()} />
+            <TombolRelasi
+              teks="Bahan baku per varian"
+              kunci="bahan-baku-varian"
+              jumlah={form["relasi-varian-bahan-baku"].length}
+              saat-klik={() => void pilihBahanVarian()}
+            />
+          </div>
+          <IsianLokasiDanKode nilai={form} atur-nilai={(k, v) => setForm(k, v)} />
+          <TombolForm M={layar.memuat} />
+        </form>
+      </MuatRekaman>
+      {/* One layer mount per window: each plays its own exit. */}
+      <LapisanJendela>
+        <Show when={jendelaKategori()}>
+          {(k) => (
+            <JendelaPilihKategori
+              kategori={k()}
+              dipilih={salinan(form["relasi-kategori-produk"])}
+              atur-form={(dipilih) => {
+                setForm("relasi-kategori-produk", dipilih);
+                setDiubah("kategori", true);
+              }}
+              atur-ulang={() => setJendelaKategori(null)}
+            />
+          )}
+        </Show>
+      </LapisanJendela>
+      <LapisanJendela>
+        <Show when={jendelaVarian()}>
+          {(v) => (
+            <JendelaPilihVarian
+              varian={v()}
+              dipilih={salinan(form["relasi-varian"])}
+              atur-form={(entri) => {
+                setForm(setelahPilihVarian(entri));
+                setDiubah("varian", true);
+              }}
+              atur-ulang={() => setJendelaVarian(null)}
+            />
+          )}
+        </Show>
+      </LapisanJendela>
+      <LapisanJendela>
+        <Show when={jendelaPenyedia()}>{(j) => <JendelaPilihPilihan jendela-pilih-pilihan={j} />}</Show>
+      </LapisanJendela>
+      <LapisanJendela>
+        <Show when={jendelaBahan()}>
+          {(b) => (
+            <JendelaPilihBahanBaku
+              bahan={b().bahan}
+              dipilih={salinan(form["relasi-bahan-baku"])}
+              satuan={b().satuan}
+              atur-form={(entri) => setForm(setelahPilihBahanBaku(entri))}
+              atur-ulang={() => setJendelaBahan(null)}
+            />
+          )}
+        </Show>
+      </LapisanJendela>
+      <LapisanJendela>
+        <Show when={jendelaBahanVarian()}>
+          {(t) => (
+            <JendelaPilihBahanBakuVarian
+              varian={t().varian}
+              bahan={t().bahan}
+              dipilih={salinan(form["relasi-varian-bahan-baku"])}
+              satuan={t().satuan}
+              atur-form={(entri) => setForm(setelahPilihBahanBakuVarian(entri))}
+              atur-ulang={() => setJendelaBahanVarian(null)}
+            />
+          )}
+        </Show>
+      </LapisanJendela>
+      <layar.Tampilan />
+    </BingkaiManajemen>
+  );
+}
