@@ -1,6 +1,6 @@
 import type { Jadwal } from "@tendara/contract";
 import { describe, expect, it } from "vitest";
-import { cekPola, jadwalBerlaku, teksPilihanJadwal, teksWaktu, type JadwalBerlaku } from "./jadwal";
+import { cekPola, jadwalBerlaku, jadwalBerlakuPadaHari, teksPilihanJadwal, teksWaktu, type JadwalBerlaku } from "./jadwal";
 
 // Local times, so the cases hold in any time zone the tests run in.
 const detik = (d: Date) => Math.floor(d.getTime() / 1000);
@@ -36,6 +36,40 @@ describe("schedule applicability", () => {
     // Start late on Monday, ask early on Wednesday: still the third day of the cycle.
     expect(cekPola(new Date(2025, 5, 2, 23, 30), new Date(2025, 5, 4, 0, 10), j)).toBe(false);
     expect(cekPola(new Date(2025, 5, 2, 23, 30), new Date(2025, 5, 3, 0, 10), j)).toBe(true);
+  });
+});
+
+describe("a schedule on a calendar day", () => {
+  // June 2025: Monday the 2nd starts the week; `hari(n)` above is the 2nd + n.
+  const pada = (j: Partial<JadwalBerlaku>, tanggal: number) => jadwalBerlakuPadaHari({ ...dasar, ...j }, 2025, 5, tanggal);
+  const minggu = (j: Partial<JadwalBerlaku>) => [2, 3, 4, 5, 6, 7, 8].map((t) => pada(j, t));
+
+  it.each<[string, Partial<JadwalBerlaku>, boolean[]]>([
+    ["weekly on Saturday and Sunday only", { tipe: "Mingguan", mingguan: { ...semuaHari, sabtu: true, minggu: true } }, [false, false, false, false, false, true, true]],
+    ["pattern 2 on 1 off from a Monday", { tipe: "Pola", pola: { kerja: 2, libur: 1 } }, [true, true, false, true, true, false, true]],
+    ["pattern with a cycle of 0", { tipe: "Pola", pola: { kerja: 0, libur: 0 } }, [false, false, false, false, false, false, false]],
+    ["daily", {}, [true, true, true, true, true, true, true]],
+  ])("%s, Monday to Sunday", (_n, j, hari) => {
+    expect(minggu(j)).toEqual(hari);
+  });
+
+  it("starting at 08.00 on the 10th: not on the 9th, on the 10th", () => {
+    const j = { mulai: detik(new Date(2025, 5, 10, 8, 0)) };
+    expect([pada(j, 9), pada(j, 10), pada(j, 11)]).toEqual([false, true, true]);
+  });
+
+  it("ending on the 20th at 17.00: still on the 20th, not on the 21st", () => {
+    const j = { kadaluwarsa: detik(new Date(2025, 5, 20, 17, 0)) };
+    expect([pada(j, 20), pada(j, 21)]).toEqual([true, false]);
+  });
+
+  it("ending on the 20th before its start time: the 20th's shift would start after the end", () => {
+    const j = { kadaluwarsa: detik(new Date(2025, 5, 20, 6, 0)) };
+    expect([pada(j, 19), pada(j, 20)]).toEqual([true, false]);
+  });
+
+  it("without an end it never stops", () => {
+    expect(jadwalBerlakuPadaHari(dasar, 2040, 11, 31)).toBe(true);
   });
 });
 

@@ -30,21 +30,20 @@ export function cekMingguan(tanggal: Date, jadwal: Pick<Jadwal, "mingguan">): bo
   return m[HARI_MINGGU[tanggal.getDay()]!] === true;
 }
 
-function tengahMalam(d: Date): Date {
-  const t = new Date(d.getTime());
-  t.setHours(0, 0, 0, 0);
-  return t;
-}
+// The local date's midnight on a clock without daylight saving: local midnights are 23 or 25 hours
+// apart across a DST change, which would make whole-day counts come out one short.
+const tengahMalamTetap = (d: Date) => Date.UTC(d.getFullYear(), d.getMonth(), d.getDate());
 
 /** A work day when the days since the start fall in the first `kerja` days of the cycle. */
 export function cekPola(mulai: Date, tanggal: Date, jadwal: Pick<Jadwal, "pola">): boolean {
   const kerja = jadwal.pola?.kerja ?? 0;
   const siklus = kerja + (jadwal.pola?.libur ?? 0);
   if (siklus === 0) return false;
-  const hari = Math.floor((tengahMalam(tanggal).getTime() - tengahMalam(mulai).getTime()) / SATU_HARI_MS);
+  const hari = Math.floor((tengahMalamTetap(tanggal) - tengahMalamTetap(mulai)) / SATU_HARI_MS);
   return hari % siklus < kerja;
 }
 
+/** Whether the schedule applies at the instant `saat` (the user choice asks for now). */
 export function jadwalBerlaku(jadwal: JadwalBerlaku, saat: Date): boolean {
   const t = saat.getTime();
   if (t < jadwal.mulai * 1000) return false;
@@ -52,4 +51,13 @@ export function jadwalBerlaku(jadwal: JadwalBerlaku, saat: Date): boolean {
   if (jadwal.tipe === "Mingguan" && !cekMingguan(saat, jadwal)) return false;
   if (jadwal.tipe === "Pola" && !cekPola(new Date(jadwal.mulai * 1000), saat, jadwal)) return false;
   return true;
+}
+
+/**
+ * Whether the schedule is on for a calendar day (`bulan` 0–11): the same rule, asked at that day
+ * at the local time of day the schedule starts.
+ */
+export function jadwalBerlakuPadaHari(jadwal: JadwalBerlaku, tahun: number, bulan: number, hari: number): boolean {
+  const mulai = new Date(jadwal.mulai * 1000);
+  return jadwalBerlaku(jadwal, new Date(tahun, bulan, hari, mulai.getHours(), mulai.getMinutes(), mulai.getSeconds()));
 }
