@@ -1,7 +1,7 @@
 // In-memory bridge for unit tests: the store, file and OS services, and scripted `api` replies.
 // Its handlers are typed from the contract's command list, so a command the shell does not
 // build cannot be faked by mistake.
-import type { ArgumenApi, HasilApi, KonfigurasiAplikasi, MetadataBerkas } from "@tendara/contract";
+import type { ArgumenApi, HasilApi, KonfigurasiAplikasi, MetadataBerkas, PembaruanDitemukan } from "@tendara/contract";
 import { panggilTabel, type NamaPerintah, type PenanganPerintah, type PenerimaPeristiwa, type TabelPenangan, type Transport } from "../src/jembatan/jenis";
 
 export interface PanggilanTercatat {
@@ -22,7 +22,7 @@ export const KONFIGURASI_PALSU: KonfigurasiAplikasi = {
   hostMedia: "http://backend.test/media",
   hostMasukWeb: "http://backend.test",
   situsWeb: "http://backend.test/situs",
-  halamanProduk: "http://backend.test/situs/tendara",
+  halamanProduk: "http://backend.test/produk/tendara",
   surelDukungan: "dukungan@tendara.invalid",
   domainProduksi: "backend.test",
 };
@@ -39,6 +39,8 @@ export class JembatanPalsu implements Transport {
   arsitektur = "x86_64";
   layarPenuh = false;
   izinNotifikasi = false;
+  /** What `updater.check` finds: none unless a test puts an update on the channel. */
+  pembaruan: PembaruanDitemukan | null = null;
   /** Answers `api`; a test sets it to script the backend. */
   api: (args: ArgumenApi) => HasilApi | Promise<HasilApi> = () => "G";
   private khusus: TabelPenangan = {};
@@ -53,6 +55,7 @@ export class JembatanPalsu implements Transport {
     this.arsitektur = "x86_64";
     this.layarPenuh = false;
     this.izinNotifikasi = false;
+    this.pembaruan = null;
     this.api = () => "G";
     this.khusus = {};
   }
@@ -121,6 +124,9 @@ export class JembatanPalsu implements Transport {
     "notification.notify": () => null,
     // A cancelled dialog unless a test answers a path.
     "dialog.save": () => null,
+    "updater.check": () => this.pembaruan,
+    // Installs at once without progress; a test that watches progress scripts its own events.
+    "updater.download_and_install": () => null,
     "path.app_local_data_dir": () => DIREKTORI_LOKAL_PALSU,
     "path.app_data_dir": () => DIREKTORI_LOKAL_PALSU,
     "path.join": ({ paths }) => paths.join("/").replace(/\/+/g, "/"),

@@ -23,6 +23,8 @@ export interface OpsiAplikasi {
   env?: Record<string, string>;
   /** Runs a Secret Service (gnome-keyring, unlocked, empty password) in the journey's D-Bus session. */
   keyring?: boolean;
+  /** The program file to start, when not the build's own (an installed copy that may update itself). */
+  biner?: string;
 }
 
 /**
@@ -90,7 +92,8 @@ export class Aplikasi {
   ) {}
 
   static async mulai(opsi: OpsiAplikasi = {}): Promise<Aplikasi> {
-    if (!existsSync(BINER)) throw new Error(`program not built: ${BINER}`);
+    const biner = opsi.biner ?? BINER;
+    if (!existsSync(biner)) throw new Error(`program not built: ${biner}`);
     if (!process.env.DISPLAY) throw new Error("DISPLAY is not set: run the journeys under Xvfb (scripts/uji.sh does)");
     const akar = mkdtempSync(join(tmpdir(), "tendara-e2e-"));
     const dataDir = join(akar, "data");
@@ -137,7 +140,7 @@ export class Aplikasi {
         "WebKitWebDriver",
       );
       const sesi = await Sesi.buat(`http://127.0.0.1:${port}`, {
-        "webkitgtk:browserOptions": { binary: BINER, args: [] },
+        "webkitgtk:browserOptions": { binary: biner, args: [] },
       });
       const app = new Aplikasi(sesi, env, akar, driver, dbus, keyring);
       await tunggu(() => app.eksekusi<boolean>("return document.readyState === 'complete'"), 20000, "the page");
