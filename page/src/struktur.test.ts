@@ -15,7 +15,8 @@ const BOLEH: Record<string, readonly string[]> = {
   layanan: ["jembatan", "penyimpanan", "dasar"],
   komponen: ["dasar", "layanan", "penyimpanan"],
   routes: ["dasar", "layanan", "penyimpanan", "komponen"],
-  shell: ["dasar", "layanan", "penyimpanan", "komponen", "routes"],
+  tur: ["dasar", "layanan", "penyimpanan", "komponen"],
+  shell: ["dasar", "layanan", "penyimpanan", "komponen", "routes", "tur"],
 };
 
 function berkas(dir: string): string[] {

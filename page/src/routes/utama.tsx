@@ -4,19 +4,22 @@ import { useNavigate } from "@solidjs/router";
 import { Presence } from "solid-motionone";
 import { Match, Show, Switch, createEffect, createMemo, createResource, createSignal, on, onCleanup, onMount } from "solid-js";
 import { LapisanJendela } from "../dasar/lapisan";
-import BagianMesinCetak from "../komponen/BagianMesinCetak";
 import JendelaMasukanUangTunai from "../komponen/JendelaMasukanUangTunai";
 import Memuat from "../komponen/Memuat";
 import ProsesRespon from "../komponen/ProsesRespon";
 import { konfigurasiAplikasi } from "../layanan/konfigurasi";
 import { probeKoneksi } from "../layanan/koneksi";
+import { daftarkanLayarUtama, lepasLayarUtama, siapTur } from "../layanan/tur";
 import { akhiriSesi, keluarAkun } from "../penyimpanan";
 import Header from "./utama/Header";
 import MenuNavigasi, { LatarMenu } from "./utama/MenuNavigasi";
 import TampilanAnalisis from "./utama/analisis/TampilanAnalisis";
 import TampilanKasir from "./utama/kasir/TampilanKasir";
+import KalenderJadwal from "./utama/jadwal/KalenderJadwal";
 import { POSISI_AWAL, analisisTersedia, daftarMenu, jenisKeluar, namaSapaan } from "./utama/navigasi";
 import TampilanRingkasan from "./utama/ringkasan/TampilanRingkasan";
+import TampilanPengaturan from "./utama/pengaturan/TampilanPengaturan";
+import TampilanInformasi from "./utama/informasi/TampilanInformasi";
 import DaftarManajemen from "./utama/manajemen/DaftarManajemen";
 import TampilanTransaksiStok from "./utama/manajemen/TampilanTransaksiStok";
 import {
@@ -117,6 +120,15 @@ export default function Utama() {
     setMenuTerbuka(false);
   };
 
+  // The feature tour follows the position and the menu once the stored position has been restored.
+  createEffect(() => {
+    const p = posisi();
+    if (p === "") return;
+    siapTur();
+    daftarkanLayarUtama({ posisi: p, batangNavigasiTerbuka: menuTerbuka(), aturPosisi: setPosisi });
+    onCleanup(lepasLayarUtama);
+  });
+
   /** "Lanjutkan" of the closing cash: the upload starts (it reads the session first), then the exit. */
   const setelahTunai = (uangTunai: number) => {
     const p = menungguTunai();
@@ -169,15 +181,17 @@ export default function Utama() {
                   <Match when={posisi() === "Persediaan|Transaksi Stok"}>
                     <TampilanTransaksiStok ni-tempat-usaha={kunci()!.niTempatUsaha} />
                   </Match>
+                  <Match when={posisi() === "Pegawai|Jadwal"}>
+                    <KalenderJadwal ni-tempat-usaha={kunci()!.niTempatUsaha} />
+                  </Match>
                   <Match when={posisi() === "Pegawai|Daftar Pegawai"}>
                     <DaftarManajemen posisi="Pegawai|Daftar Pegawai" ni-tempat-usaha={kunci()!.niTempatUsaha} />
                   </Match>
                   <Match when={posisi() === "Pengaturan"}>
-                    <div class="h-full overflow-y-auto p-6">
-                      <div class="lebar-maks">
-                        <BagianMesinCetak />
-                      </div>
-                    </div>
+                    <TampilanPengaturan ni-tempat-usaha={kunci()!.niTempatUsaha} tipe-pengguna={p().tipe} />
+                  </Match>
+                  <Match when={posisi() === "Informasi"}>
+                    <TampilanInformasi />
                   </Match>
                 </Switch>
               </main>

@@ -3,6 +3,8 @@ import { ErrorBoundary, Suspense, onCleanup, onMount } from "solid-js";
 import Memuat from "../komponen/Memuat";
 import { alihLayarPenuh } from "../layanan/jendela";
 import { muatLayarMenyala } from "../layanan/layar-menyala";
+import { muatTur } from "../layanan/tur";
+import TurKasir from "../tur/TurKasir";
 import LayarGalat from "./LayarGalat";
 import { rute } from "./rute";
 import { muatTema } from "../layanan/tema";
@@ -11,6 +13,7 @@ function Akar(props: RouteSectionProps) {
   return (
     <div class="h-screen w-screen">
       <Suspense fallback={<Memuat M={() => ({ tipe: "logo" })} />}>{props.children}</Suspense>
+      <TurKasir />
     </div>
   );
 }
@@ -19,6 +22,7 @@ export default function App() {
   onMount(() => {
     muatTema().catch((e: unknown) => console.error(e));
     muatLayarMenyala().catch((e: unknown) => console.error(e));
+    muatTur().catch((e: unknown) => console.error(e));
 
     const padaLepasTombol = (e: KeyboardEvent) => {
       if (e.key === "F11") alihLayarPenuh().catch((err: unknown) => console.error(err));

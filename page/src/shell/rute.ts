@@ -18,4 +18,7 @@ export const rute: RouteDefinition[] = [
   { path: "/manajemen/varian/edit", component: lazy(() => import("../routes/manajemen/varian/edit")) },
   { path: "/manajemen/bahan-baku/edit", component: lazy(() => import("../routes/manajemen/bahan-baku/edit")) },
   { path: "/manajemen/penyedia/edit", component: lazy(() => import("../routes/manajemen/penyedia/edit")) },
+  { path: "/manajemen/produk/edit", component: lazy(() => import("../routes/manajemen/produk/edit")) },
+  { path: "/manajemen/pegawai/edit", component: lazy(() => import("../routes/manajemen/pegawai/edit")) },
+  { path: "/manajemen/transaksi-stok/edit", component: lazy(() => import("../routes/manajemen/transaksi-stok/edit")) },
 ];

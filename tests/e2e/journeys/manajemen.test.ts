@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { Aplikasi } from "../lib/aplikasi.ts";
 import { mulaiBackend, type Backend } from "../lib/backend.ts";
-import { bukaPosisi, bukaSesiPemilikDemo, klikSaatDiam, klikTeks, tungguJalur, tungguJendelaTertutup, tungguTeks } from "../lib/layar.ts";
+import { bukaPosisi, bukaSesiPemilikDemo, ketikLabel as ketikLabelDi, klikSaatDiam, klikTeks, pilihDi, tungguJalur, tungguJendelaTertutup, tungguTeks } from "../lib/layar.ts";
 import { Perantara, type Tercatat } from "../lib/perantara.ts";
 import { tunggu } from "../lib/proses.ts";
 
@@ -42,38 +42,8 @@ describe("the back office", () => {
 
   const buka = (grup: string, opsi: string) => bukaPosisi(app, grup, opsi);
 
-  /** Types into the field labelled `label` (the first one, which is the newest sub item). */
-  async function ketikLabel(label: string, teks: string) {
-    const id = await tunggu(
-      () =>
-        eksekusi<string | null>(
-          `const l = [...document.querySelectorAll("label")].find((e) => e.textContent.replace("*", "").trim() === arguments[0] && !e.closest("[inert]"));
-           return l ? l.htmlFor : null;`,
-          [label],
-        ),
-      10000,
-      `the field "${label}"`,
-    );
-    await app.sesi.ketik(`[id="${id}"]`, teks);
-  }
-
-  /** Picks the option whose text starts with `teks` in the select whose first option reads `kosong`. */
-  async function pilih(kosong: string, teks: string) {
-    await tunggu(
-      () =>
-        eksekusi<boolean>(
-          `const s = [...document.querySelectorAll("select")].find((e) => e.options[0] && e.options[0].textContent.trim().startsWith(arguments[0]));
-           const o = s && [...s.options].find((x) => x.textContent.trim().startsWith(arguments[1]));
-           if (!o) return false;
-           s.value = o.value;
-           s.dispatchEvent(new Event("change", { bubbles: true }));
-           return true;`,
-          [kosong, teks],
-        ),
-      10000,
-      `"${teks}" in "${kosong}"`,
-    );
-  }
+  const ketikLabel = (label: string, teks: string) => ketikLabelDi(app, label, teks);
+  const pilih = (kosong: string, teks: string) => pilihDi(app, kosong, teks);
 
   /** The text of the list card that names `nama`, or null. */
   const kartu = (nama: string) =>

@@ -3,50 +3,19 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { Aplikasi } from "../lib/aplikasi.ts";
-import { mulaiBackend, type Backend } from "../lib/backend.ts";
+import { masukDanBuatAdminDemo, mulaiBackend, panggilBackend, type Backend, type MasukBackend } from "../lib/backend.ts";
 import { tunggu } from "../lib/proses.ts";
-
-interface Masuk {
-  ni: string;
-  kuki: Record<string, string>;
-}
-
-async function panggilBackend(asal: string, alamat: string, muatan: unknown, kuki = ""): Promise<Response> {
-  return fetch(asal + alamat, { method: "POST", headers: { "content-type": "application/json", cookie: kuki }, body: JSON.stringify(muatan) });
-}
-
-/** Signs the demo account in on the backend, as the sign-in screen would, and creates its administrator. */
-async function masukDanBuatAdmin(asal: string): Promise<Masuk> {
-  const r = await panggilBackend(asal, "/modul/akun/masuk-akun", {
-    layanan: "Tendara",
-    "nama-akun-atau-alamat-surel": "demo",
-    "kata-sandi": process.env.TENDARA_SANDI_DEMO ?? "TendaraDemo2025",
-    "kunci-masuk": null,
-  });
-  assert.equal(r.status, 200, await r.clone().text());
-  const [akun] = (await r.json()) as [{ ni: string }];
-  const kuki: Record<string, string> = {};
-  for (const v of r.headers.getSetCookie()) {
-    const [nama, nilai] = v.split(";")[0].split("=");
-    kuki[nama.trim()] = nilai;
-  }
-  assert.ok(kuki._koak, "the sign-in sets _koak");
-  const teksKuki = Object.entries(kuki).map(([k, v]) => `${k}=${v}`).join(";");
-  const a = await panggilBackend(asal, "/modul/akun/unggah-admin-produk-terbaru", { ni: akun.ni, "admin-produk": "Tendara", "nama-pengguna": "Pemilik", pin: "123456" }, teksKuki);
-  assert.equal(a.status, 200, await a.clone().text());
-  return { ni: akun.ni, kuki };
-}
 
 describe("a new location from the editor", () => {
   let backend: Backend;
   let app: Aplikasi;
-  let masuk: Masuk;
+  let masuk: MasukBackend;
   const tema = process.env.TENDARA_E2E_TEMA === "gelap" ? "gelap" : "terang";
   const layar = (nama: string) => app.tangkapLayar(`tempat-usaha-${nama}-${tema}`);
 
   before(async () => {
     backend = await mulaiBackend("kosong");
-    masuk = await masukDanBuatAdmin(backend.asal);
+    masuk = await masukDanBuatAdminDemo(backend.asal);
     app = await Aplikasi.mulai({
       asalBackend: backend.asal,
       hostMedia: `${backend.asal}/media`,

@@ -171,3 +171,168 @@ export async function bukaPosisi(app: Aplikasi, grup: string, opsi: string): Pro
   }
   await klikSaatDiam(app, css);
 }
+
+/** Types into the field labelled `label` (trailing "*" ignored; the first such field outside a leaving window). */
+export async function ketikLabel(app: Aplikasi, label: string, teks: string): Promise<void> {
+  const id = await tunggu(
+    () =>
+      app.eksekusi<string | null>(
+        `const l = [...document.querySelectorAll("label")].find((e) => e.textContent.replace("*", "").trim() === arguments[0] && !e.closest("[inert]"));
+         return l ? l.htmlFor : null;`,
+        [label],
+      ),
+    10000,
+    `the field "${label}"`,
+  );
+  await app.sesi.ketik(`[id="${id}"]`, teks);
+}
+
+/** Picks the option whose text starts with `teks` in the select whose first option starts with `kosong`. */
+export async function pilihDi(app: Aplikasi, kosong: string, teks: string): Promise<void> {
+  await tunggu(
+    () =>
+      app.eksekusi<boolean>(
+        `const s = [...document.querySelectorAll("select")].find((e) => e.options[0] && e.options[0].textContent.trim().startsWith(arguments[0]) && !e.closest("[inert]"));
+         const o = s && [...s.options].find((x) => x.textContent.trim().startsWith(arguments[1]));
+         if (!o) return false;
+         s.value = o.value;
+         s.dispatchEvent(new Event("change", { bubbles: true }));
+         return true;`,
+        [kosong, teks],
+      ),
+    10000,
+    `"${teks}" in "${kosong}"`,
+  );
+}
+
+export interface SorotanTur {
+  /** The highlighted selector, as the tour names it. */
+  selector: string;
+  atas: number;
+  kiri: number;
+  lebar: number;
+  tinggi: number;
+}
+
+/** Waits until the feature tour rings `penanda` (a `data-tur` marker) and the ring has stopped moving. */
+export async function tungguSorotan(app: Aplikasi, penanda: string, batasMs = 15000): Promise<SorotanTur> {
+  let sebelum = "";
+  const hasil = await tunggu(
+    async () => {
+      const kini = await app.eksekusi<SorotanTur | null>(
+        `const c = document.querySelector("[data-tur-cincin]");
+         if (!c || c.dataset.sorotan !== arguments[0]) return null;
+         const r = c.getBoundingClientRect();
+         // Still moving towards where its style puts it.
+         const g = c.style;
+         if ([[r.top, g.top], [r.left, g.left], [r.width, g.width], [r.height, g.height]].some(([a, b]) => Math.abs(a - parseFloat(b)) > 0.5)) return null;
+         return { selector: c.dataset.sorotan, atas: r.top, kiri: r.left, lebar: r.width, tinggi: r.height };`,
+        [`[data-tur='${penanda}']`],
+      );
+      const teks = JSON.stringify(kini);
+      const diam = kini !== null && teks === sebelum;
+      sebelum = teks;
+      return diam ? kini : undefined;
+    },
+    batasMs,
+    `the tour ring on ${penanda}`,
+  );
+  return hasil;
+}
+
+/**
+ * Clicks, the way a user does, what the tour rings: the element of `penanda`, or inside it the element
+ * matching `dalam.css` or whose text is `dalam.teks`. The click goes to a point of that element inside
+ * the ring that nothing covers (the middle when it can); it fails when there is none.
+ */
+export async function klikSorotan(app: Aplikasi, penanda: string, dalam: { css?: string; teks?: string } = {}): Promise<void> {
+  const s = await tungguSorotan(app, penanda);
+  const cariTitik = () =>
+    app.eksekusi<{ x: number; y: number; kotak: string } | string>(
+      `const [sel, css, teks] = arguments;
+       const el = [...document.querySelectorAll(sel)].find((e) => { const r = e.getBoundingClientRect(); return r.width > 0 && r.height > 0; });
+       if (!el) return "no element for " + sel;
+       let t = el;
+       if (css) t = el.querySelector(css);
+       if (teks) t = [...el.querySelectorAll("button, a")].find((e) => e.textContent.trim() === teks);
+       if (!t) return "nothing matching " + (css || teks) + " inside " + sel;
+       t.scrollIntoView({ block: "nearest" });
+       const r = t.getBoundingClientRect();
+       const c = document.querySelector("[data-tur-cincin]").getBoundingClientRect();
+       const di = (x, y) => { const e = document.elementFromPoint(x, y); return !!e && (e === t || t.contains(e)); };
+       const kena = (x, y) => x >= c.left && x <= c.right && y >= c.top && y <= c.bottom && di(x, y);
+       const kotak = [r.left, r.top, r.width, r.height].join();
+       const x0 = r.left + r.width / 2, y0 = r.top + r.height / 2;
+       if (kena(x0, y0)) return { x: x0, y: y0, kotak };
+       for (let i = 1; i < 10; i++) for (let j = 1; j < 10; j++) {
+         const x = r.left + (r.width * i) / 10, y = r.top + (r.height * j) / 10;
+         if (kena(x, y)) return { x, y, kotak };
+       }
+       const atas = document.elementFromPoint(x0, y0);
+       return "no uncovered point of " + JSON.stringify(r) + " inside the ring " + JSON.stringify(c) + "; its middle shows " + (atas ? atas.outerHTML.slice(0, 200) : "nothing");`,
+      [s.selector, dalam.css ?? "", dalam.teks ?? ""],
+    );
+  // A target still entering (a menu entry sliding in) may be covered or moving: wait until it is
+  // uncovered in the same place twice.
+  let galat = "";
+  let sebelum = "";
+  const titik = await tunggu(
+    async () => {
+      const t = await cariTitik();
+      if (typeof t === "string") {
+        galat = t;
+        sebelum = "";
+        return undefined;
+      }
+      const diam = t.kotak === sebelum;
+      sebelum = t.kotak;
+      galat = `${penanda} still moving`;
+      return diam ? t : undefined;
+    },
+    5000,
+    penanda,
+  ).catch(() => {
+    throw new Error(galat);
+  });
+  await klikTitik(app, titik.x, titik.y);
+}
+
+/**
+ * A point outside the tour's ring and card, and what a click there lands on: the `data-tur-panel`
+ * side ("atas", "bawah", "kiri", "kanan"), "gelap" for the full dark layer, else the element's tag.
+ */
+export function titikLuarSorotan(app: Aplikasi): Promise<{ x: number; y: number; kena: string }> {
+  return app.eksekusi(
+    `const kotak = [...document.querySelectorAll("[data-tur-cincin], [data-tur-kartu]:not([inert]), [data-tur-pil]")].map((e) => e.getBoundingClientRect());
+     for (let y = 20; y < innerHeight; y += 40) for (let x = 20; x < innerWidth; x += 40) {
+       if (kotak.some((r) => x >= r.left - 4 && x <= r.right + 4 && y >= r.top - 4 && y <= r.bottom + 4)) continue;
+       const e = document.elementFromPoint(x, y);
+       const p = e && e.closest("[data-tur-panel]");
+       return { x, y, kena: p ? p.dataset.turPanel : e && e.hasAttribute("data-tur-gelap") ? "gelap" : e ? e.tagName : "" };
+     }
+     return { x: -1, y: -1, kena: "" };`,
+  );
+}
+
+/** A real mouse click at a point of the window. */
+export async function klikTitik(app: Aplikasi, x: number, y: number): Promise<void> {
+  const r = await fetch(`${app.sesi.dasar}/session/${app.sesi.id}/actions`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify({
+      actions: [
+        {
+          type: "pointer",
+          id: "tetikus",
+          parameters: { pointerType: "mouse" },
+          actions: [
+            { type: "pointerMove", x: Math.round(x), y: Math.round(y), origin: "viewport" },
+            { type: "pointerDown", button: 0 },
+            { type: "pointerUp", button: 0 },
+          ],
+        },
+      ],
+    }),
+  });
+  if (!r.ok) throw new Error(`click at ${x},${y}: ${r.status} ${await r.text()}`);
+}

@@ -10,7 +10,9 @@ import { tampilRute } from "../../../uji/rute";
 import EditAdmin from "./admin/edit";
 import EditBahanBaku from "./bahan-baku/edit";
 import EditKategoriProduk from "./kategori-produk/edit";
+import EditPegawai from "./pegawai/edit";
 import EditPenyedia from "./penyedia/edit";
+import EditProduk from "./produk/edit";
 import EditTempatUsaha from "./tempat-usaha/edit";
 import EditVarian from "./varian/edit";
 
@@ -27,6 +29,7 @@ function backend(unduhSatu: string, satu: HasilApi) {
     if (a.alamat.startsWith("/modul/tendara/unduh-satuan-")) return balasan(200, ["Pcs"]);
     if (a.alamat === "/tendara/manajemen/unduh-wilayah") return balasan(200, [{ ni: "p1", nama: "Bali" }]);
     if (a.alamat === "/tendara/manajemen/unduh-penyedia") return balasan(200, []);
+    if (a.alamat === "/modul/tendara/unduh-tipe-pengguna") return balasan(200, ["Kasir"]);
     return "G";
   };
 }
@@ -38,6 +41,8 @@ const EDITOR: [string, string, Component, string][] = [
   ["variant", "/manajemen/varian/edit", EditVarian, "/tendara/manajemen/unduh-satu-varian"],
   ["raw material", "/manajemen/bahan-baku/edit", EditBahanBaku, "/tendara/manajemen/unduh-satu-bahan-baku"],
   ["supplier", "/manajemen/penyedia/edit", EditPenyedia, "/tendara/manajemen/unduh-satu-penyedia"],
+  ["product", "/manajemen/produk/edit", EditProduk, "/tendara/manajemen/unduh-satu-produk"],
+  ["employee", "/manajemen/pegawai/edit", EditPegawai, "/tendara/manajemen/unduh-satu-pegawai"],
   ["location", "/manajemen/tempat-usaha/edit", EditTempatUsaha, "/tendara/manajemen/unduh-satu-tempat-usaha"],
 ];
 
