@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every test: native unit tests, page unit tests, reference backend tests and
-# the end-to-end journeys on the real program under Xvfb.
+# Runs every test: native unit tests, page unit tests, reference backend tests,
+# the end-to-end journeys on the real program under Xvfb, and the packaging checks.
 source "$(dirname "$0")/lib.sh"
 
 pasang_apt
@@ -21,6 +21,7 @@ tahap "page unit tests" npm test -w page
 tahap "reference backend tests" npm test -w backend
 mulai_xvfb
 tahap "end-to-end journeys" env TENDARA_BIN="$AKAR/build/uji/tendara" npm test -w tests/e2e
+tahap "packaging (install, .deb, user-local install, release)" bash tests/paket/uji-paket.sh build/uji
 
 echo
 echo "stages: $LULUS passed, $GAGAL failed"

@@ -43,6 +43,8 @@ export interface KonfigurasiAplikasi {
 export interface PortSerial {
   nama: string;
   alamat: string;
+  /** Present (true) when this user may not open the port for reading and writing. */
+  "tanpa-izin"?: true;
 }
 
 /** What `kirim` sends: the port's device path and the bytes (0 to 255). */

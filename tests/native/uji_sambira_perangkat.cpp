@@ -1,13 +1,18 @@
 // `daftar_perangkat`: the selection rules over described devices, the 9600-baud open check,
-// and the command through the bridge on whatever this machine has.
+// the mark on ports this user may not open, and the command through the bridge on whatever
+// this machine has.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <optional>
 
 #include "antrean_gui.h"
+#include "commands/daftar_perangkat.h"
 #include "desktop/pemilihan.h"
 #include "desktop/port_serial.h"
 #include "direktori_sementara.h"
@@ -91,6 +96,87 @@ TEST(SambiraPemilihan, UjiBuka9600) {
   }
 }
 
+// What `tanpaIzin` and the list entry say for each path, asked by a process that holds no
+// rights over root's files. The tests run as root, whom no permission bit stops, so a child
+// becomes "nobody" first and the kernel's own check is what answers.
+std::vector<std::string> tanyaSebagaiOrangLain(const std::vector<std::string>& jalur) {
+  constexpr uid_t NOBODY = 65534;
+  constexpr gid_t NOGROUP = 65534;
+  int pipa[2];
+  if (::pipe(pipa) != 0) return {};
+  pid_t anak = ::fork();
+  if (anak == 0) {
+    ::close(pipa[0]);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(NOGROUP) != 0 || ::setuid(NOBODY) != 0) ::_exit(3);
+    std::string keluar;
+    for (const auto& j : jalur) keluar += std::string(tanpaIzin(j) ? "1" : "0") + entriPort(j).dump() + "\n";
+    bool ok = ::write(pipa[1], keluar.data(), keluar.size()) == static_cast<ssize_t>(keluar.size());
+    ::_exit(ok ? 0 : 4);
+  }
+  ::close(pipa[1]);
+  std::string semua;
+  char buf[512];
+  for (ssize_t n; (n = ::read(pipa[0], buf, sizeof buf)) > 0;) semua.append(buf, static_cast<std::size_t>(n));
+  ::close(pipa[0]);
+  int status = 0;
+  ::waitpid(anak, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  std::vector<std::string> baris;
+  for (std::size_t a = 0, b; (b = semua.find('\n', a)) != std::string::npos; a = b + 1) baris.push_back(semua.substr(a, b - a));
+  return baris;
+}
+
+TEST(SambiraIzin, PortYangTidakBolehDibukaDitandai) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to ask as another user";
+  DirektoriSementara tmp;
+  std::filesystem::permissions(tmp.jalur(), std::filesystem::perms(0755));
+  PtyUji pty;
+  ASSERT_TRUE(pty.siap());
+
+  enum class Jenis { Terminal, Berkas, TidakAda };
+  struct Kasus {
+    const char* nama;
+    Jenis jenis;
+    std::string jalur;
+    mode_t mode;
+    gid_t grup;
+    bool tanpaIzin;
+  };
+  const gid_t NOGROUP = 65534;
+  const std::vector<Kasus> tabel = {
+      {"root's terminal, no rights for others", Jenis::Terminal, pty.jalur(), 0620, 0, true},
+      {"file only root may use", Jenis::Berkas, (tmp.jalur() / "hanya-root").string(), 0600, 0, true},
+      {"readable but not writable for others", Jenis::Berkas, (tmp.jalur() / "baca-saja").string(), 0644, 0, true},
+      {"open to everyone", Jenis::Berkas, (tmp.jalur() / "terbuka").string(), 0666, 0, false},
+      {"the asker's group may read and write", Jenis::Berkas, (tmp.jalur() / "grup").string(), 0660, NOGROUP, false},
+      {"the asker's group may only read", Jenis::Berkas, (tmp.jalur() / "grup-baca").string(), 0640, NOGROUP, true},
+      {"no such path (not a matter of rights)", Jenis::TidakAda, (tmp.jalur() / "tidak-ada").string(), 0, 0, false},
+  };
+  for (const auto& k : tabel) {
+    if (k.jenis == Jenis::TidakAda) continue;
+    if (k.jenis == Jenis::Berkas) std::ofstream(k.jalur) << "x";
+    ASSERT_EQ(::chown(k.jalur.c_str(), 0, k.grup), 0) << k.nama;
+    ASSERT_EQ(::chmod(k.jalur.c_str(), k.mode), 0) << k.nama;
+  }
+  std::vector<std::string> jalur;
+  for (const auto& k : tabel) jalur.push_back(k.jalur);
+  const auto jawab = tanyaSebagaiOrangLain(jalur);
+  ASSERT_EQ(jawab.size(), tabel.size()) << "the child could not become nobody or answer";
+  for (std::size_t i = 0; i < tabel.size(); ++i) {
+    const auto& k = tabel[i];
+    SCOPED_TRACE(k.nama);
+    EXPECT_EQ(jawab[i][0] == '1', k.tanpaIzin);
+    Json e = Json::parse(jawab[i].substr(1));
+    Json harapan{{"nama", k.jalur}, {"alamat", k.jalur}};
+    if (k.tanpaIzin) harapan["tanpa-izin"] = true;
+    EXPECT_EQ(e, harapan);
+  }
+
+  // The same ports, asked by root: nothing is marked.
+  for (const auto& k : tabel) EXPECT_FALSE(tanpaIzin(k.jalur)) << k.nama;
+  EXPECT_EQ(entriPort(pty.jalur()), (Json{{"nama", pty.jalur()}, {"alamat", pty.jalur()}}));
+}
+
 TEST(SambiraDaftarPerangkat, MenjawabDataDenganNamaSamaDenganAlamat) {
   AntreanGui gui;
   tendara::TugasLatar latar;
@@ -108,7 +194,11 @@ TEST(SambiraDaftarPerangkat, MenjawabDataDenganNamaSamaDenganAlamat) {
   for (const auto& e : n["data"]) {
     SCOPED_TRACE(e.dump());
     ASSERT_TRUE(e.is_object());
-    EXPECT_EQ(e.size(), 2u);
+    // Only a port this user may not open carries a third field, and then it is true.
+    EXPECT_EQ(e.size(), e.contains("tanpa-izin") ? 3u : 2u);
+    if (e.contains("tanpa-izin")) {
+      EXPECT_EQ(e["tanpa-izin"], true);
+    }
     ASSERT_TRUE(e["nama"].is_string());
     EXPECT_EQ(e["nama"], e["alamat"]);
     struct stat st {};

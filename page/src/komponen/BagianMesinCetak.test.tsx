@@ -2,12 +2,12 @@ import { fireEvent, render, screen, waitFor } from "@solidjs/testing-library";
 import { describe, expect, it } from "vitest";
 import { selesaikan } from "../../uji/bantu";
 import { jembatan } from "../../uji/siapkan";
-import BagianMesinCetak from "./BagianMesinCetak";
+import BagianMesinCetak, { PESAN_TANPA_IZIN } from "./BagianMesinCetak";
 
 const USB = { nama: "/dev/ttyUSB0", alamat: "/dev/ttyUSB0" };
 const S0 = { nama: "/dev/ttyS0", alamat: "/dev/ttyS0" };
 
-function perangkat(data: { nama: string; alamat: string }[] | Error) {
+function perangkat(data: { nama: string; alamat: string; "tanpa-izin"?: true }[] | Error) {
   jembatan.atur("daftar_perangkat", () => {
     if (data instanceof Error) throw data;
     return { data };
@@ -56,5 +56,36 @@ describe("printer section", () => {
     expect(await screen.findByText(/Galat di/)).toBeTruthy();
     await selesaikan();
     expect(jembatan.nilaiToko("MesinCetak")).toEqual({ value: "/dev/ttyUSB0" });
+  });
+
+  describe("a port this user may not open", () => {
+    const TERKUNCI = { nama: "/dev/ttyS0", alamat: "/dev/ttyS0", "tanpa-izin": true as const };
+    const kasus: { nama: string; tersimpan?: string; daftar: (typeof USB | typeof TERKUNCI)[]; petunjukDi: string[] }[] = [
+      { nama: "every port open to the user: no hint", daftar: [USB, S0], petunjukDi: [] },
+      { nama: "the hint stands in the locked port's row only", daftar: [USB, TERKUNCI], petunjukDi: ["/dev/ttyS0"] },
+      { nama: "the active printer is locked: the hint stands in its panel", tersimpan: "/dev/ttyS0", daftar: [USB, TERKUNCI], petunjukDi: ["Printer Aktif"] },
+      { nama: "a locked port beside a usable active one", tersimpan: "/dev/ttyUSB0", daftar: [USB, TERKUNCI], petunjukDi: ["/dev/ttyS0"] },
+    ];
+    for (const k of kasus) {
+      it(k.nama, async () => {
+        if (k.tersimpan) jembatan.isiToko({ MesinCetak: k.tersimpan });
+        perangkat(k.daftar);
+        render(() => <BagianMesinCetak />);
+        expect(await screen.findByText(k.tersimpan ? "Terhubung" : "Perangkat Tersedia")).toBeTruthy();
+        const petunjuk = screen.queryAllByText(PESAN_TANPA_IZIN);
+        expect(petunjuk).toHaveLength(k.petunjukDi.length);
+        // Each hint sits in the box (row or active panel) that names its port.
+        k.petunjukDi.forEach((teks, i) => expect(petunjuk[i]!.parentElement!.textContent).toContain(teks));
+      });
+    }
+
+    it("can still be chosen: once the user is in the group it prints", async () => {
+      perangkat([TERKUNCI]);
+      render(() => <BagianMesinCetak />);
+      fireEvent.click(await screen.findByText("Hubungkan"));
+      await waitFor(() => expect(jembatan.nilaiToko("MesinCetak")).toEqual({ value: "/dev/ttyS0" }));
+      expect(screen.getByText("Terhubung")).toBeTruthy();
+      expect(screen.getAllByText(PESAN_TANPA_IZIN)).toHaveLength(1);
+    });
   });
 });

@@ -7,6 +7,18 @@ import { daftarPerangkat, lupakanMesinCetak, mesinCetakTersimpan, pilihMesinCeta
 import { GAGAL, type Gagal } from "../penyimpanan";
 import ProsesRespon from "./ProsesRespon";
 
+/** Shown beside a port the shell says this user may not open (Debian gives serial ports to the group dialout). */
+export const PESAN_TANPA_IZIN =
+  "Tendara tidak punya izin membuka port ini. Tambahkan pengguna ke grup dialout: sudo usermod -aG dialout $USER, lalu keluar dan masuk lagi.";
+
+function PetunjukIzin() {
+  return (
+    <p role="note" class="rounded-lg bg-amber-100 p-2 text-xs text-amber-900 dark:bg-amber-950 dark:text-amber-200">
+      {PESAN_TANPA_IZIN}
+    </p>
+  );
+}
+
 export default function BagianMesinCetak() {
   const [perangkat, setPerangkat] = createSignal<PortSerial[] | Gagal>();
   const [aktif, setAktif] = createSignal("");
@@ -26,6 +38,11 @@ export default function BagianMesinCetak() {
     if (tersimpan !== "" && daftar.some((p) => p.nama === tersimpan)) setAktif(tersimpan);
     else await lupakanMesinCetak();
   });
+
+  const portAktif = () => {
+    const d = perangkat();
+    return Array.isArray(d) ? d.find((p) => p.nama === aktif()) : undefined;
+  };
 
   const lain = () => {
     const d = perangkat();
@@ -66,14 +83,19 @@ export default function BagianMesinCetak() {
       </div>
       <ProsesRespon res={perangkat}>
         <Show when={aktif() !== ""}>
-          <div class="flex items-center justify-between gap-3 rounded-xl border border-green-300 bg-green-50 p-4 dark:border-green-800 dark:bg-green-950">
-            <div class="min-w-0">
-              <p class="text-xs text-slate-500 dark:text-slate-400">Printer Aktif</p>
-              <p class="truncate font-mono font-semibold">{aktif()}</p>
+          <div class="flex flex-col gap-2 rounded-xl border border-green-300 bg-green-50 p-4 dark:border-green-800 dark:bg-green-950">
+            <div class="flex items-center justify-between gap-3">
+              <div class="min-w-0">
+                <p class="text-xs text-slate-500 dark:text-slate-400">Printer Aktif</p>
+                <p class="truncate font-mono font-semibold">{aktif()}</p>
+              </div>
+              <Motion.button {...tombolUtama()} type="button" class="tombol-merah text-sm" title="Putuskan sambungan mesin cetak" onClick={() => void putuskan()}>
+                <Unplug size={16} /> Putuskan
+              </Motion.button>
             </div>
-            <Motion.button {...tombolUtama()} type="button" class="tombol-merah text-sm" title="Putuskan sambungan mesin cetak" onClick={() => void putuskan()}>
-              <Unplug size={16} /> Putuskan
-            </Motion.button>
+            <Show when={portAktif()?.["tanpa-izin"]}>
+              <PetunjukIzin />
+            </Show>
           </div>
         </Show>
         <h3 class="font-semibold">{aktif() !== "" ? "Ganti ke Perangkat Lain" : "Perangkat Tersedia"}</h3>
@@ -91,14 +113,19 @@ export default function BagianMesinCetak() {
           <ul class="flex flex-col gap-2">
             <For each={lain()}>
               {(p) => (
-                <li class="flex items-center justify-between gap-3 rounded-xl bg-slate-100 p-3 dark:bg-slate-800">
-                  <div class="min-w-0">
-                    <p class="truncate font-semibold">{p.nama}</p>
-                    <p class="truncate font-mono text-xs text-slate-500 dark:text-slate-400">{p.alamat}</p>
+                <li class="flex flex-col gap-2 rounded-xl bg-slate-100 p-3 dark:bg-slate-800">
+                  <div class="flex items-center justify-between gap-3">
+                    <div class="min-w-0">
+                      <p class="truncate font-semibold">{p.nama}</p>
+                      <p class="truncate font-mono text-xs text-slate-500 dark:text-slate-400">{p.alamat}</p>
+                    </div>
+                    <Motion.button {...tombolUtama()} type="button" class="tombol-terang-biru text-sm" onClick={() => void hubungkan(p)}>
+                      Hubungkan
+                    </Motion.button>
                   </div>
-                  <Motion.button {...tombolUtama()} type="button" class="tombol-terang-biru text-sm" onClick={() => void hubungkan(p)}>
-                    Hubungkan
-                  </Motion.button>
+                  <Show when={p["tanpa-izin"]}>
+                    <PetunjukIzin />
+                  </Show>
                 </li>
               )}
             </For>

@@ -6,11 +6,17 @@
 
 namespace tendara::sambira {
 
+Json entriPort(const std::string& jalur) {
+  Json e{{"nama", jalur}, {"alamat", jalur}};
+  if (tanpaIzin(jalur)) e["tanpa-izin"] = true;
+  return e;
+}
+
 Hasil<Json> daftarPerangkat() {
   auto tty = daftarTtyUdev();
   if (!tty) return tty.galat();
   Json data = Json::array();
-  for (const auto& jalur : pilihPort(*tty, bisaDibuka9600)) data.push_back({{"nama", jalur}, {"alamat", jalur}});
+  for (const auto& jalur : pilihPort(*tty, bisaDibuka9600)) data.push_back(entriPort(jalur));
   return Json{{"data", std::move(data)}};
 }
 

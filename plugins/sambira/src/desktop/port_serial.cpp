@@ -288,4 +288,9 @@ bool bisaDibuka9600(const std::string& alamat) {
   return ok;
 }
 
+bool tanpaIzin(const std::string& alamat) {
+  if (::faccessat(AT_FDCWD, alamat.c_str(), R_OK | W_OK, AT_EACCESS) == 0) return false;
+  return errno == EACCES || errno == EPERM;
+}
+
 }  // namespace tendara::sambira

@@ -39,4 +39,9 @@ AkhirKirim kirimKePort(const std::string& alamat, std::span<const std::uint8_t> 
 // back afterwards: a port in use elsewhere is not left changed.
 bool bisaDibuka9600(const std::string& alamat);
 
+// True when this process's rights (effective ids, groups and ACLs, as the kernel checks them)
+// do not let it open `alamat` for reading and writing. Nothing is opened: opening a port can
+// reset the device behind it. A missing path is not a matter of rights and answers false.
+bool tanpaIzin(const std::string& alamat);
+
 }  // namespace tendara::sambira

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Installs Tendara for the current user only, without root, so that it can update itself:
+#   bash scripts/pasang-lokal.sh [--program FILE]     (default: build/rilis/tendara)
+#   bash scripts/pasang-lokal.sh --hapus              (uninstall; settings and data are kept)
+# The program goes to ~/.local/bin/tendara; the desktop entry (which also opens "tendara:"
+# addresses) and the icons go under $XDG_DATA_HOME (~/.local/share), and the entry becomes the
+# user's default handler of "tendara:" addresses.
+set -euo pipefail
+AKAR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+ID=com.vormel.tendara
+UKURAN=(16 32 48 64 128 256)
+
+PROGRAM="$AKAR/build/rilis/tendara"
+HAPUS=0
+while (($#)); do
+  case "$1" in
+    --program) PROGRAM="${2:?--program needs a file}"; shift 2 ;;
+    --hapus) HAPUS=1; shift ;;
+    -h|--help) sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "pasang-lokal: unknown option $1 (see --help)" >&2; exit 2 ;;
+  esac
+done
+
+[[ -n "${HOME:-}" ]] || { echo "pasang-lokal: HOME is not set" >&2; exit 1; }
+DATA="${XDG_DATA_HOME:-$HOME/.local/share}"
+[[ "$DATA" == /* ]] || DATA="$HOME/.local/share"   # the spec ignores relative values
+BIN="$HOME/.local/bin"
+APLIKASI="$DATA/applications"
+IKON="$DATA/icons/hicolor"
+ENTRI="$APLIKASI/$ID.desktop"
+
+segarkan() {
+  if command -v update-desktop-database >/dev/null; then update-desktop-database -q "$APLIKASI" || true; fi
+  # A newer folder tells the icon caches to look again.
+  [[ -d "$IKON" ]] && touch "$IKON"
+  return 0
+}
+
+if ((HAPUS)); then
+  rm -f "$BIN/tendara" "$ENTRI"
+  for s in "${UKURAN[@]}"; do rm -f "$IKON/${s}x${s}/apps/$ID.png"; done
+  rm -f "$IKON/scalable/apps/$ID.svg"
+  # Only our own association goes; a handler the user chose since stays.
+  KONFIG="${XDG_CONFIG_HOME:-$HOME/.config}"
+  [[ "$KONFIG" == /* ]] || KONFIG="$HOME/.config"
+  if [[ -f "$KONFIG/mimeapps.list" ]]; then
+    sed -i "\\|^x-scheme-handler/tendara=$ID\\.desktop;\\{0,1\\}\$|d" "$KONFIG/mimeapps.list"
+  fi
+  [[ -d "$APLIKASI" ]] && segarkan
+  echo "Tendara dihapus dari $BIN. Pengaturan di $DATA/$ID tetap disimpan."
+  exit 0
+fi
+
+if [[ ! -f "$PROGRAM" ]]; then
+  echo "pasang-lokal: no program at $PROGRAM: build it first (bash scripts/jalankan.sh builds build/rilis/tendara) or give --program FILE" >&2
+  exit 1
+fi
+for s in "${UKURAN[@]}"; do [[ -f "$AKAR/packaging/ikon/hicolor/${s}x${s}/apps/$ID.png" ]] || { echo "pasang-lokal: icon ${s}x${s} missing" >&2; exit 1; }; done
+
+mkdir -p "$BIN" "$APLIKASI"
+# Beside the old one, then renamed over it: a running Tendara keeps its file.
+install -m 0755 "$PROGRAM" "$BIN/.tendara.baru"
+mv -f "$BIN/.tendara.baru" "$BIN/tendara"
+
+# Exec= holds the absolute path, quoted by the desktop entry rules when it needs it:
+# inside double quotes \ " ` $ are escaped, then every \ is doubled for the key's value, and
+# a % becomes %%.
+exec_jalur() {
+  local j="$1"
+  j="${j//%/%%}"
+  if [[ "$j" =~ [[:space:]\"\'\\\`\$\<\>\~\|\&\;\*\?\#\(\)] ]]; then
+    j="${j//\\/\\\\}"; j="${j//\"/\\\"}"; j="${j//\`/\\\`}"; j="${j//\$/\\\$}"
+    j="\"$j\""
+    j="${j//\\/\\\\}"
+  fi
+  printf '%s' "$j"
+}
+EXEC="Exec=$(exec_jalur "$BIN/tendara") %u"
+while IFS= read -r baris; do
+  if [[ "$baris" == Exec=* ]]; then printf '%s\n' "$EXEC"; else printf '%s\n' "$baris"; fi
+done < "$AKAR/packaging/$ID.desktop" > "$ENTRI.baru"
+chmod 0644 "$ENTRI.baru"
+mv -f "$ENTRI.baru" "$ENTRI"
+
+for s in "${UKURAN[@]}"; do
+  install -D -m 0644 "$AKAR/packaging/ikon/hicolor/${s}x${s}/apps/$ID.png" "$IKON/${s}x${s}/apps/$ID.png"
+done
+install -D -m 0644 "$AKAR/packaging/ikon/$ID.svg" "$IKON/scalable/apps/$ID.svg"
+
+segarkan
+if command -v xdg-mime >/dev/null; then
+  xdg-mime default "$ID.desktop" x-scheme-handler/tendara
+else
+  echo "pasang-lokal: xdg-mime is missing (apt-get install xdg-utils): \"tendara:\" addresses may open elsewhere" >&2
+fi
+echo "Tendara dipasang di $BIN/tendara (menu: $ENTRI)."
