@@ -6,7 +6,7 @@ import { copyFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, readlinkSyn
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
-import { AKAR_REPO, Aplikasi, BINER } from "../lib/aplikasi.ts";
+import { AKAR_REPO, Aplikasi, BINER, bacaStat } from "../lib/aplikasi.ts";
 import { mulaiBackend, type Backend } from "../lib/backend.ts";
 import { bukaSesiPemilikDemo, klikSaatDiam, klikTeks, tungguJalur, tungguJendelaTertutup, tungguTeks } from "../lib/layar.ts";
 import { tunggu } from "../lib/proses.ts";
@@ -119,6 +119,9 @@ describe("self-update from the update channel", () => {
     );
     await tunggu(async () => readlinkSync(`/proc/${pid}/exe`) === program, 20000, "the process to run the new file");
     // The restart replaced the process the driver was talking to; a fresh start shows what runs now.
+    // The restarted program is no longer the driver's: it is stopped here, or it would outlive the journey.
+    process.kill(pid, "SIGTERM");
+    await tunggu(async () => bacaStat(pid) === undefined || bacaStat(pid)!.keadaan === "Z", 10000, "the restarted program to stop");
     await app!.berhenti().catch(() => undefined);
     app = undefined;
   });
