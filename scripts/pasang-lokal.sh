@@ -23,7 +23,7 @@ done
 
 [[ -n "${HOME:-}" ]] || { echo "pasang-lokal: HOME is not set" >&2; exit 1; }
 DATA="${XDG_DATA_HOME:-$HOME/.local/share}"
-[[ "$DATA" == /* ]] || DATA="$HOME/.local/share"   # the spec ignores relative values
+[[ "$DATA" == /* ]] || DATA="$HOME/.local/share"   # the XDG base-directory rules ignore relative values
 BIN="$HOME/.local/bin"
 APLIKASI="$DATA/applications"
 IKON="$DATA/icons/hicolor"

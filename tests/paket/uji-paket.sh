@@ -86,7 +86,7 @@ periksa "control fields: name, version, architecture" \
   test "$(medan Package) $(medan Version) $(medan Architecture)" = "tendara $VERSI amd64"
 depends_lengkap() {
   local d; d="$(medan Depends)"; echo "Depends: $d"
-  # The runtime packages of the libraries the spec names; dpkg-shlibdeps must have found each.
+  # The runtime packages of the libraries the program links; dpkg-shlibdeps must have found each.
   for p in libc6 libstdc++6 libgtk-3-0 libwebkit2gtk-4.1-0 libjavascriptcoregtk-4.1-0 libsoup-3.0-0 \
            libglib2.0-0 libcurl4 libbrotli1 libsecret-1-0 libudev1 libsodium23; do
     [[ ",$d," =~ [,\ ]"$p"(\ \([^\)]*\))?, ]] || { echo "missing: $p"; return 1; }
