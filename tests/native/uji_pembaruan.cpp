@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -363,6 +364,67 @@ TEST(PasangPembaruan, JalurProgramIniAdalahBerkasYangBerjalan) {
   ASSERT_EQ(::stat(jalur->c_str(), &berkas), 0);
   EXPECT_EQ(diri.st_ino, berkas.st_ino);
   EXPECT_EQ(jalur->filename(), "tendara-uji");
+}
+
+// What a closed or killed download left goes at start-up; nothing else does.
+TEST(PasangPembaruan, SisaUnduhanDihapusSaatMulai) {
+  DirektoriSementara tmp;
+  const fs::path dir = tmp.jalur() / "bin";
+  fs::create_directory(dir);
+  const fs::path program = dir / "tendara";
+  tulis(program, "program");
+  const fs::path luar = tmp.jalur() / "milik-lain";
+  tulis(luar, "jangan disentuh");
+
+  struct Kasus {
+    const char* nama;
+    std::function<void(const fs::path&)> buat;
+    bool hilang;
+  };
+  auto berkas = [](uid_t pemilik) {
+    return [pemilik](const fs::path& p) {
+      tulis(p, std::string(4096, 'x'));
+      ASSERT_EQ(::chown(p.c_str(), pemilik, 0), 0);
+    };
+  };
+  int terkunci = -1;
+  const Kasus kasus[] = {
+      {".tendara.Ab12Cd", berkas(0), true},
+      {".tendara.zzzzzz", berkas(0), true},
+      {".tendara.Ab12C", berkas(0), false},    // five characters
+      {".tendara.Ab12Cde", berkas(0), false},  // seven
+      {".tendara.Ab-2Cd", berkas(0), false},
+      {".tendara.baru", berkas(0), false},     // the user-local installer's own
+      {"tendara.Ab12Cd", berkas(0), false},
+      {".tendaraX.Ab12Cd", berkas(0), false},
+      {".lain.Ab12Cd", berkas(0), false},
+      {".tendara.Ef34Gh", berkas(1000), false},  // another user's
+      {".tendara.Ij56Kl", [&](const fs::path& p) { fs::create_symlink(luar, p); }, false},
+      {".tendara.Mn78Op", [&](const fs::path& p) { fs::create_directory(p); }, false},
+      {".tendara.Qr90St", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, false},
+      {".tendara.Uv12Wx",  // a download still running holds its file
+       [&](const fs::path& p) {
+         tulis(p, "sedang diunduh");
+         terkunci = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+         ASSERT_EQ(::flock(terkunci, LOCK_EX | LOCK_NB), 0);
+       },
+       false},
+  };
+  for (const auto& k : kasus) k.buat(dir / k.nama);
+
+  EXPECT_EQ(hapusSisaUnduhan(program, 0), 2u);
+  for (const auto& k : kasus) {
+    std::error_code ec;
+    EXPECT_EQ(!fs::exists(fs::symlink_status(dir / k.nama, ec)), k.hilang) << k.nama;
+  }
+  EXPECT_EQ(baca(program), "program");
+  EXPECT_EQ(baca(luar), "jangan disentuh");
+
+  // Once the download is gone, its file is a leftover like any other.
+  ::close(terkunci);
+  EXPECT_EQ(hapusSisaUnduhan(program, 0), 1u);
+  EXPECT_FALSE(fs::exists(dir / ".tendara.Uv12Wx"));
+  EXPECT_EQ(hapusSisaUnduhan(dir / "tidak-ada" / "tendara", 0), 0u);
 }
 
 }  // namespace

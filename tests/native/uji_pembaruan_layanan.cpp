@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -48,7 +49,7 @@ std::string base64(const std::string& bait) {
 }
 
 // The update host. Routes by path:
-//   the manifest path       whatever `manifes` holds (status `statusManifes`);
+//   the manifest path       whatever `manifes` holds (status `statusManifes`), also at /manifes-pindah;
 //   /paket                  the fixture package in 8 pieces, 150 ms apart, with its length;
 //   /paket-tanpa-panjang    the same in one chunked reply, no length announced;
 //   /paket-rusak            the package with one byte flipped;
@@ -56,6 +57,8 @@ std::string base64(const std::string& bait) {
 //   /paket-besar-tanpa-panjang  2 MiB of zeros, chunked;
 //   /paket-macet            the length and 10 bytes, then nothing;
 //   /alih-keluar            a redirect to plain http on 0.0.0.0 (no loopback address);
+//   /paket-tahan            the first half of the package, the rest once lepaskan() is called;
+//   a path given to aturAlihan  a 302 to the address given with it (before any route above);
 //   /paket-404              404.
 class HostPembaruan {
  public:
@@ -66,7 +69,11 @@ class HostPembaruan {
     while (!srv_.is_running()) std::this_thread::sleep_for(1ms);
   }
   ~HostPembaruan() {
-    berhenti_ = true;
+    {
+      std::lock_guard lk(m_);
+      berhenti_ = true;
+    }
+    tahan_.notify_all();
     srv_.stop();
     benang_.join();
   }
@@ -81,11 +88,27 @@ class HostPembaruan {
   }
   // A manifest for `versi` naming `alamat` on this host, signed by the fixture `tanda`.
   void terbitkan(const std::string& versi, const std::string& alamat, const std::string& tanda = "paket.minisig") {
+    terbitkanUrl(versi, asal() + alamat, tanda);
+  }
+  // The same naming a whole address, on whatever host.
+  void terbitkanUrl(const std::string& versi, const std::string& url, const std::string& tanda = "paket.minisig") {
     aturManifes(Json{{"version", versi},
                      {"notes", "Catatan rilis.\nBaris kedua."},
                      {"pub_date", "2026-12-01T00:00:00Z"},
-                     {"platforms", {{"linux-x86_64", {{"url", asal() + alamat}, {"signature", base64(baca(FIKSTUR / tanda))}}}}}}
+                     {"platforms", {{"linux-x86_64", {{"url", url}, {"signature", base64(baca(FIKSTUR / tanda))}}}}}}
                     .dump());
+  }
+  void aturAlihan(const std::string& jalur, const std::string& tujuan) {
+    std::lock_guard lk(m_);
+    alihan_[jalur] = tujuan;
+  }
+  // Lets /paket-tahan send the rest.
+  void lepaskan() {
+    {
+      std::lock_guard lk(m_);
+      lepas_ = true;
+    }
+    tahan_.notify_all();
   }
   std::vector<std::string> diminta() {
     std::lock_guard lk(m_);
@@ -98,7 +121,14 @@ class HostPembaruan {
       std::lock_guard lk(m_);
       diminta_.push_back(req.path);
     }
-    if (req.path == JALUR_MANIFES) {
+    {
+      std::lock_guard lk(m_);
+      if (auto a = alihan_.find(req.path); a != alihan_.end()) {
+        res.set_redirect(a->second, 302);
+        return;
+      }
+    }
+    if (req.path == JALUR_MANIFES || req.path == "/manifes-pindah") {
       std::lock_guard lk(m_);
       res.status = statusManifes_;
       res.set_content(manifes_, "application/json");
@@ -139,6 +169,16 @@ class HostPembaruan {
                                  for (int i = 0; i < 100 && !berhenti_; ++i) std::this_thread::sleep_for(50ms);
                                  return false;
                                });
+    } else if (req.path == "/paket-tahan") {
+      res.set_content_provider(paket_.size(), "application/octet-stream",
+                               [this](size_t dari, size_t, httplib::DataSink& sink) {
+                                 if (dari == 0) return sink.write(paket_.data(), paket_.size() / 2);
+                                 std::unique_lock lk(m_);
+                                 tahan_.wait(lk, [this] { return lepas_ || berhenti_; });
+                                 if (berhenti_) return false;
+                                 lk.unlock();
+                                 return sink.write(paket_.data() + dari, paket_.size() - dari);
+                               });
     } else if (req.path == "/alih-keluar") {
       res.set_redirect("http://0.0.0.0:" + std::to_string(port_) + "/paket", 302);
     } else {
@@ -152,6 +192,9 @@ class HostPembaruan {
   std::thread benang_;
   std::atomic<bool> berhenti_{false};
   std::mutex m_;
+  std::condition_variable tahan_;
+  bool lepas_ = false;
+  std::map<std::string, std::string> alihan_;
   std::string manifes_;
   int statusManifes_ = 200;
   std::vector<std::string> diminta_;
@@ -186,7 +229,7 @@ class LayananPembaruanUji : public ::testing::Test {
   void siapkan(std::string host, Identitas siapa = Identitas::prosesIni(), std::string kunci = kunciFikstur()) {
     OpsiPembaruan o{std::move(host), std::move(kunci), "0.6.1", program};
     o.batas.sambung = 2s;
-    o.batas.macet = 500ms;
+    o.batas.macet = batasMacet;
     o.batas.maksPaket = 1 << 20;
     o.siapa = std::move(siapa);
     layanan = std::make_unique<LayananPembaruan>(std::move(o));
@@ -229,8 +272,14 @@ class LayananPembaruanUji : public ::testing::Test {
       EXPECT_EQ(e.path().filename(), "tendara") << "left behind: " << e.path();
   }
 
+  // Pumps until the download's first event reached the page: the package is on its way.
+  void tungguMulai() {
+    ASSERT_TRUE(gui.pompaSampai([&] { return !peristiwa().empty(); }, 10s)) << "the download never started";
+  }
+
   DirektoriSementara tmp;
   fs::path program;
+  std::chrono::milliseconds batasMacet = 500ms;
   AntreanGui gui;
   TugasLatar latar;
   Jembatan jembatan{latar, gui.keGui()};
@@ -376,6 +425,8 @@ TEST_F(LayananPembaruanUji, UnduhanYangDitolak) {
       {"/paket-macet", "paket.minisig", "Waktu habis saat mengunduh paket pembaruan."},
       {"/paket-404", "paket.minisig", "Server pembaruan menjawab permintaan paket pembaruan dengan status 404."},
       {"/alih-keluar", "paket.minisig", "Server pembaruan mengalihkan paket pembaruan ke alamat yang tidak diizinkan."},
+      // Signed with the channel key, but with the tool's own comment: which version it is, nobody can say.
+      {"/paket", "paket-tanpa-versi.minisig", "Versi paket tidak dapat dipastikan."},
   };
   for (const auto& k : kasus) {
     SCOPED_TRACE(k.alamat);
@@ -427,6 +478,123 @@ TEST_F(LayananPembaruanUji, PenutupanProgramMenghentikanUnduhan) {
   std::this_thread::sleep_for(200ms);
   ASSERT_TRUE(latar.hentikan(5s)) << "the download did not give up when the program closed";
   gui.pompaSampai([&] { return jawaban.has_value(); }, 1s);
+  programUtuh();
+}
+
+TEST_F(LayananPembaruanUji, TandaTanpaVersiDitolakTanpaMengunduh) {
+  siapkan(host.asal());
+  host.terbitkan("0.6.2", "/paket", "paket-tanpa-versi.minisig");
+  ASSERT_TRUE(panggil("updater.check").ok);
+  auto j = panggil("updater.download_and_install");
+  EXPECT_EQ(j.galat, "Versi paket tidak dapat dipastikan.");
+  EXPECT_TRUE(peristiwa().empty());
+  for (const auto& p : host.diminta()) EXPECT_EQ(p, JALUR_MANIFES) << "the package was requested";
+  programUtuh();
+}
+
+// Every hop of the manifest and the package stays on the update host; a redirect anywhere else
+// is refused before that address is contacted.
+TEST_F(LayananPembaruanUji, AlihanHanyaDiHostPembaruan) {
+  HostPembaruan lain;
+  lain.terbitkanUrl("0.6.2", host.asal() + "/paket");
+  siapkan(host.asal());
+  host.aturAlihan("/alih-lain", lain.asal() + "/paket");  // loopback http, but another port
+  host.aturAlihan("/alih-localhost", "http://localhost:" + std::to_string(host.port()) + "/paket");
+  host.aturAlihan("/alih-dua", host.asal() + "/alih-lain");  // the second hop leaves
+  for (const char* alamat : {"/alih-lain", "/alih-localhost", "/alih-dua"}) {
+    SCOPED_TRACE(alamat);
+    host.terbitkan("0.6.2", alamat);
+    ASSERT_TRUE(panggil("updater.check").ok);
+    halaman.urutan.clear();
+    auto j = panggil("updater.download_and_install");
+    EXPECT_EQ(j.galat, "Server pembaruan mengalihkan paket pembaruan ke alamat yang tidak diizinkan.");
+    for (const auto& e : peristiwa()) EXPECT_NE(e.isi["event"], "Finished");
+    programUtuh();
+  }
+
+  host.aturAlihan(JALUR_MANIFES, lain.asal() + JALUR_MANIFES);
+  EXPECT_EQ(panggil("updater.check").galat,
+            "Server pembaruan mengalihkan manifes pembaruan ke alamat yang tidak diizinkan.");
+  EXPECT_TRUE(lain.diminta().empty()) << "the other host was contacted";
+
+  // Redirects that stay on the update host are followed, a relative one too.
+  host.aturAlihan(JALUR_MANIFES, host.asal() + "/manifes-pindah");
+  host.aturAlihan("/alih-sendiri", "/paket");
+  host.terbitkan("0.6.2", "/alih-sendiri");
+  ASSERT_TRUE(panggil("updater.check").ok);
+  auto j = panggil("updater.download_and_install");
+  ASSERT_TRUE(j.ok) << j.galat;
+  EXPECT_EQ(baca(program), host.paket());
+  EXPECT_TRUE(lain.diminta().empty()) << "the other host was contacted";
+}
+
+TEST_F(LayananPembaruanUji, ProgramMilikSistemTidakDitawarkanUntukDipasang) {
+  ASSERT_EQ(::chown(program.c_str(), 0, 0), 0);
+  siapkan(host.asal(), Identitas{1000, 1000, {}});
+  host.terbitkan("0.6.2", "/paket");
+  auto j = panggil("updater.check");
+  ASSERT_TRUE(j.ok) << j.galat;
+  EXPECT_EQ(j.nilai, (Json{{"version", "0.6.2"},
+                           {"body", "Catatan rilis.\nBaris kedua."},
+                           {"tidak-dapat-dipasang", "Tendara dipasang oleh sistem. Perbarui melalui pengelola paket (apt)."}}));
+  // Nothing newer: nothing to say.
+  host.terbitkan("0.6.1", "/paket");
+  j = panggil("updater.check");
+  ASSERT_TRUE(j.ok) << j.galat;
+  EXPECT_EQ(j.nilai, nullptr);
+}
+
+// The program changes hands while the package downloads (a package manager installs over it):
+// the rename is refused and the program stays as the package manager left it.
+TEST_F(LayananPembaruanUji, PemilikProgramDiperiksaLagiSebelumDiganti) {
+  const Identitas pengguna{1000, 1000, {}};
+  ASSERT_EQ(::chown(program.c_str(), 1000, 1000), 0);
+  ASSERT_EQ(::chown(program.parent_path().c_str(), 1000, 1000), 0);
+  siapkan(host.asal(), pengguna);
+  host.terbitkan("0.6.2", "/paket-tahan");
+  ASSERT_TRUE(panggil("updater.check").ok);
+  halaman.urutan.clear();
+  std::optional<Jawaban> jawaban;
+  jembatan.panggil("updater.download_and_install", Json::object(), [&](Jawaban j) { jawaban = j; });
+  tungguMulai();
+  ASSERT_EQ(::chown(program.c_str(), 0, 0), 0);
+  host.lepaskan();
+  ASSERT_TRUE(gui.pompaSampai([&] { return jawaban.has_value(); }, 20s));
+  EXPECT_EQ(jawaban->galat, "Tendara dipasang oleh sistem. Perbarui melalui pengelola paket (apt).");
+  for (const auto& e : peristiwa()) EXPECT_NE(e.isi["event"], "Finished");
+  programUtuh();
+}
+
+// Closing while the package download waits on a silent line: closing waits for the download to
+// notice, and nothing is left beside the program.
+TEST_F(LayananPembaruanUji, PenutupanMenungguUnduhanBerhenti) {
+  batasMacet = 60s;
+  siapkan(host.asal());
+  host.terbitkan("0.6.2", "/paket-tahan");
+  ASSERT_TRUE(panggil("updater.check").ok);
+  jembatan.panggil("updater.download_and_install", Json::object(), [](Jawaban) {});
+  tungguMulai();
+  EXPECT_TRUE(hentikanTugasSaatTutup(latar, *layanan, 300ms)) << "closing left with the download still running";
+  EXPECT_FALSE(layanan->sibuk());
+  programUtuh();
+}
+
+// Closing just after the last byte arrived: the task stops before it reads the package again or
+// installs it, and takes its temporary file with it.
+TEST_F(LayananPembaruanUji, PenutupanSetelahUnduhanSelesaiTidakMemasang) {
+  siapkan(host.asal());
+  host.terbitkan("0.6.2", "/paket-tanpa-panjang");
+  std::atomic<bool> ditutup{false};
+  ASSERT_TRUE(layanan->periksa(&ditutup));
+  std::uint64_t diterima = 0;
+  auto hasil = layanan->unduhDanPasang(
+      [&](const Json& p) {
+        if (p["event"] == "Progress") diterima += p["data"]["chunkLength"].get<std::uint64_t>();
+        if (diterima == host.paket().size()) ditutup = true;  // the user closes the window now
+      },
+      &ditutup);
+  ASSERT_FALSE(hasil);
+  EXPECT_EQ(hasil.galat().pesan, "Pembaruan dihentikan karena Tendara ditutup.");
   programUtuh();
 }
 

@@ -12,6 +12,7 @@
 #include "gtk/skema_webkit.h"
 #include "jalur.h"
 #include "konfigurasi.h"
+#include "pembaruan.h"
 #include "pembaruan_pasang.h"
 #include "pembaruan_versi.h"
 
@@ -132,6 +133,9 @@ int jalankan(int argc, char** argv) {
     return 0;
   }
 
+  // Only the first instance: a second start must not touch a download the running one holds.
+  hapusSisaUnduhan(app.program, ::geteuid());
+
   // Without its glue the page would open with no bridge at all.
   auto lem = layaniAset(std::string("/") + std::string(konfigurasi::BERKAS_LEM));
   if (lem.status != 200) {
@@ -159,7 +163,7 @@ int jalankan(int argc, char** argv) {
 
   // The window is gone: transfers still in flight give up, and nothing the page asked for is
   // sent after the user closed the program.
-  bool semuaSelesai = app.latar.hentikan(TUNGGU_TUGAS);
+  bool semuaSelesai = hentikanTugasSaatTutup(app.latar, app.layanan.pembaruan, TUNGGU_TUGAS);
 
   if (app.dimulaiUlang) {
     // Let go of the single-instance name before the new image claims it.

@@ -1,15 +1,15 @@
 #include "pembaruan.h"
 
+#include <sys/file.h>
 #include <sys/stat.h>
 
-#include <cctype>
 #include <chrono>
 #include <iostream>
 
-#include "api/curl_umum.h"
 #include "konfigurasi.h"
 #include "pembaruan_minisign.h"
 #include "pembaruan_versi.h"
+#include "tugas_latar.h"
 #include "tulis_atomik.h"
 
 namespace tendara {
@@ -17,6 +17,7 @@ namespace tendara {
 namespace {
 
 constexpr const char* MANIFES_RUSAK = "Manifes pembaruan dari server tidak dapat dibaca.";
+constexpr const char* PESAN_DIHENTIKAN = "Pembaruan dihentikan karena Tendara ditutup.";
 // Progress reaches the page at most this often; the lengths it carries still add up.
 constexpr std::chrono::milliseconds JEDA_KEMAJUAN{100};
 
@@ -58,18 +59,7 @@ Hasil<Rilis> bacaManifes(std::string_view teks) {
 }
 
 Hasil<void> periksaAlamatPaket(const std::string& alamat, const std::string& hostPembaruan) {
-  // Host names compare without regard to case.
-  auto otoritasKecil = [](const std::string& a) {
-    auto o = api::otoritas(a.c_str());
-    if (o) {
-      for (auto* bagian : {&o->skema, &o->host})
-        for (auto& c : *bagian) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return o;
-  };
-  auto paket = otoritasKecil(alamat);
-  auto host = otoritasKecil(hostPembaruan);
-  if (!paket || !host || !(*paket == *host) || !api::bolehDihubungi(*paket)) {
+  if (!pembaruan::diHostPembaruan(alamat, hostPembaruan)) {
     std::cerr << "tendara: update: package address refused: " << alamat << "\n";
     return Galat::ditolak("Alamat paket pembaruan tidak diizinkan: paket hanya diunduh dari server pembaruan Tendara.");
   }
@@ -80,8 +70,8 @@ Hasil<Json> LayananPembaruan::periksa(const std::atomic<bool>* berhenti) {
   if (auto k = kunciTerpasang(opsi_.kunci); !k) return k.galat();
   const std::string alamat = opsi_.hostPembaruan + std::string(konfigurasi::JALUR_MANIFES);
   std::string teks;
-  auto h = pembaruan::unduh(alamat, "manifes pembaruan", opsi_.batas, opsi_.batas.maksManifes, opsi_.batas.totalManifes,
-                            berhenti,
+  auto h = pembaruan::unduh(alamat, opsi_.hostPembaruan, "manifes pembaruan", opsi_.batas, opsi_.batas.maksManifes,
+                            opsi_.batas.totalManifes, berhenti,
                             {[](std::optional<std::uint64_t>) {},
                              [&teks](const char* d, std::size_t n) -> Hasil<void> {
                                teks.append(d, n);
@@ -99,6 +89,10 @@ Hasil<Json> LayananPembaruan::periksa(const std::atomic<bool>* berhenti) {
     return nullptr;
   }
   Json jawab{{"version", rilis->versi}, {"body", rilis->catatan}};
+  // An update the install would refuse (a program the package manager owns) is not offered for
+  // download: the page says why instead.
+  if (auto boleh = bolehMenggantiProgram(opsi_.program, opsi_.siapa); !boleh)
+    jawab["tidak-dapat-dipasang"] = boleh.galat().pesan;
   ditemukan_ = std::move(rilis).nilai();
   return jawab;
 }
@@ -126,6 +120,13 @@ Hasil<Json> LayananPembaruan::unduhDanPasangRilis(const Rilis& rilis, const std:
   if (!kunci) return kunci.galat();
   auto tanda = minisign::bacaTandaBase64(rilis.tanda);
   if (!tanda) return tanda.galat();
+  // The version in the signed comment is what keeps an older signed package from passing for a
+  // newer release (the manifest is not signed): without one the package is refused unread.
+  if (minisign::entriKomentar(*tanda, "version").empty()) {
+    std::cerr << "tendara: update: the signature's trusted comment names no version: " << tanda->komentarTepercaya
+              << "\n";
+    return Galat::ditolak(PESAN_VERSI_TAK_PASTI);
+  }
   if (auto a = periksaAlamatPaket(rilis.alamatPaket, opsi_.hostPembaruan); !a) return a.galat();
 
   // Refused before a byte is downloaded: a program this user cannot replace.
@@ -141,6 +142,8 @@ Hasil<Json> LayananPembaruan::unduhDanPasangRilis(const Rilis& rilis, const std:
   // verifies: user-only until then.
   auto sementara = BerkasSementara::buat(opsi_.program, 0600);
   if (!sementara) return gagalPasang(sementara.galat());
+  // Held while the download runs, so a start-up clearing what a closed one left skips this file.
+  ::flock(sementara->fd(), LOCK_EX | LOCK_NB);
 
   using Jam = std::chrono::steady_clock;
   std::uint64_t tertunda = 0;
@@ -152,7 +155,8 @@ Hasil<Json> LayananPembaruan::unduhDanPasangRilis(const Rilis& rilis, const std:
     terakhir = Jam::now();
   };
   auto unduhan = pembaruan::unduh(
-      rilis.alamatPaket, "paket pembaruan", opsi_.batas, opsi_.batas.maksPaket, std::chrono::milliseconds(0), berhenti,
+      rilis.alamatPaket, opsi_.hostPembaruan, "paket pembaruan", opsi_.batas, opsi_.batas.maksPaket,
+      std::chrono::milliseconds(0), berhenti,
       {[&](std::optional<std::uint64_t> panjang) {
          Json data = Json::object();
          if (panjang) data["contentLength"] = *panjang;
@@ -170,17 +174,30 @@ Hasil<Json> LayananPembaruan::unduhDanPasangRilis(const Rilis& rilis, const std:
   if (!unduhan) return unduhan.galat();
   kirimTertunda();
 
+  // Closing waits only a moment for this task: what follows (reading the whole package again,
+  // syncing it) is left undone, and the temporary file goes with the stop.
+  auto ditutup = [berhenti] { return berhenti && berhenti->load(); };
+  if (ditutup()) return Galat::sistem(PESAN_DIHENTIKAN);
   if (auto v = minisign::verifikasi(*kunci, *tanda, sementara->fd()); !v) return v.galat();
-  // The manifest is not signed; a version in the signed comment must be the one it names, so an
-  // older signed package cannot be passed off as a newer release.
-  if (auto versiBertanda = minisign::entriKomentar(*tanda, "version"); !versiBertanda.empty() && versiBertanda != rilis.versi)
+  // The signed version must be the one the manifest names.
+  if (auto versiBertanda = minisign::entriKomentar(*tanda, "version"); versiBertanda != rilis.versi)
     return Galat::ditolak("Versi pada tanda tangan paket (" + versiBertanda + ") tidak sama dengan versi pembaruan (" +
                           rilis.versi + ").");
 
+  // The download took a while: a package manager may have installed over the program since.
+  if (auto boleh = bolehMenggantiProgram(opsi_.program, opsi_.siapa); !boleh) return boleh.galat();
+  if (::stat(opsi_.program.c_str(), &lama) != 0) return Galat::sistem("Berkas program Tendara tidak ditemukan.");
+  if (ditutup()) return Galat::sistem(PESAN_DIHENTIKAN);
   if (auto m = sementara->aturMode(lama.st_mode & 0777); !m) return gagalPasang(m.galat());
   if (auto p = sementara->pasang(); !p) return gagalPasang(p.galat());
   kemajuan(peristiwa("Finished", Json::object()));
   return nullptr;
+}
+
+bool hentikanTugasSaatTutup(TugasLatar& latar, const LayananPembaruan& pembaruan, std::chrono::milliseconds biasa) {
+  if (latar.hentikan(biasa)) return true;
+  // Leaving now would leave the download's temporary file beside the program.
+  return pembaruan.sibuk() ? latar.hentikan(TUNGGU_UNDUHAN_BERHENTI) : false;
 }
 
 }  // namespace tendara

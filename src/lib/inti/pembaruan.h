@@ -2,6 +2,7 @@
 // The update service: the channel's manifest, the rules its addresses must keep, and the
 // download that is verified before it replaces the running program's file.
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -17,11 +18,14 @@
 namespace tendara {
 
 class Jembatan;
+class TugasLatar;
 struct SaluranPeristiwa;
 
 // The manifest's entry for this program.
 inline constexpr std::string_view PLATFORM_PEMBARUAN = "linux-x86_64";
 inline constexpr std::string_view PERISTIWA_KEMAJUAN = "updater://progress";
+// A package whose signed comment names no version.
+inline constexpr const char* PESAN_VERSI_TAK_PASTI = "Versi paket tidak dapat dipastikan.";
 
 // A release named by the manifest.
 struct Rilis {
@@ -53,7 +57,9 @@ class LayananPembaruan {
   explicit LayananPembaruan(OpsiPembaruan opsi) : opsi_(std::move(opsi)) {}
 
   // updater.check: {version, body} of a release newer than the running one, or null. The
-  // release is kept for unduhDanPasang: the page never names what gets installed.
+  // release is kept for unduhDanPasang: the page never names what gets installed. When this
+  // user may not replace the program (bolehMenggantiProgram), "tidak-dapat-dipasang" carries
+  // the reason, and unduhDanPasang would refuse with it.
   Hasil<Json> periksa(const std::atomic<bool>* berhenti);
 
   // updater.download_and_install: downloads the kept release beside the program, verifies its
@@ -64,6 +70,9 @@ class LayananPembaruan {
 
   const OpsiPembaruan& opsi() const { return opsi_; }
 
+  // Whether unduhDanPasang is running.
+  bool sibuk() const { return sibuk_; }
+
  private:
   Hasil<Json> unduhDanPasangRilis(const Rilis& rilis, const std::function<void(const Json&)>& kemajuan,
                                   const std::atomic<bool>* berhenti);
@@ -73,5 +82,13 @@ class LayananPembaruan {
   std::optional<Rilis> ditemukan_;
   std::atomic<bool> sibuk_{false};
 };
+
+// How long closing waits for a running update download: it looks at the stop flag at least once
+// a second, even on a silent line, then removes its temporary file.
+inline constexpr std::chrono::milliseconds TUNGGU_UNDUHAN_BERHENTI{3000};
+
+// Closing: raises `latar`'s stop flag and waits up to `biasa` for the tasks to end, and while an
+// update download runs, up to TUNGGU_UNDUHAN_BERHENTI. True when none is left.
+bool hentikanTugasSaatTutup(TugasLatar& latar, const LayananPembaruan& pembaruan, std::chrono::milliseconds biasa);
 
 }  // namespace tendara

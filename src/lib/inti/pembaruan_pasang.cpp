@@ -1,5 +1,8 @@
 #include "pembaruan_pasang.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -8,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+
+#include "tulis_atomik.h"
 
 namespace tendara {
 
@@ -74,6 +79,42 @@ Hasil<void> bolehMenggantiProgram(const fs::path& program, const Identitas& siap
   // In a sticky directory only the owner of a file (or of the directory) may rename over it.
   if ((sd.st_mode & S_ISVTX) && st.st_uid != siapa.uid && sd.st_uid != siapa.uid) return Galat::ditolak(FOLDER_TERKUNCI);
   return {};
+}
+
+std::size_t hapusSisaUnduhan(const fs::path& program, uid_t pemilik) {
+  if (program.empty()) return 0;
+  const std::string namaProgram = program.filename().string();
+  const fs::path dir = program.parent_path();
+  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd < 0) return 0;
+  DIR* d = ::fdopendir(dfd);
+  if (!d) {
+    ::close(dfd);
+    return 0;
+  }
+  std::size_t dihapus = 0;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string nama = e->d_name;
+    if (!namaSementaraMilik(nama, namaProgram)) continue;
+    // Looked at before opening: a device or a link is never opened.
+    struct stat st {};
+    if (::fstatat(dfd, nama.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_uid != pemilik)
+      continue;
+    int fd = ::openat(dfd, nama.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat dibuka {};
+    // A download still running holds its file locked.
+    bool basi = ::fstat(fd, &dibuka) == 0 && dibuka.st_dev == st.st_dev && dibuka.st_ino == st.st_ino &&
+                ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    struct stat kini {};
+    if (basi && ::fstatat(dfd, nama.c_str(), &kini, AT_SYMLINK_NOFOLLOW) == 0 && kini.st_dev == st.st_dev &&
+        kini.st_ino == st.st_ino && ::unlinkat(dfd, nama.c_str(), 0) == 0)
+      ++dihapus;
+    ::close(fd);
+  }
+  ::closedir(d);
+  if (dihapus > 0) std::cerr << "tendara: removed " << dihapus << " unfinished update download(s) from " << dir << "\n";
+  return dihapus;
 }
 
 }  // namespace tendara

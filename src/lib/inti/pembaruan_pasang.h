@@ -31,4 +31,11 @@ inline constexpr const char* PESAN_DIPASANG_SISTEM =
 // create and rename files (write and search rights, the sticky bit, a read-only file system).
 Hasil<void> bolehMenggantiProgram(const std::filesystem::path& program, const Identitas& siapa);
 
+// Removes what downloads that never finished left beside `program` (the program was closed or
+// killed mid-download): entries named as BerkasSementara names the program's temporary file
+// ("." + name + "." + 6 letters or digits) that are regular files owned by `pemilik` and that no
+// running download holds locked. Links are not followed; nothing else is touched. Returns how
+// many went.
+std::size_t hapusSisaUnduhan(const std::filesystem::path& program, uid_t pemilik);
+
 }  // namespace tendara

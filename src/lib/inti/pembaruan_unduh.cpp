@@ -1,5 +1,6 @@
 #include "pembaruan_unduh.h"
 
+#include <cctype>
 #include <iostream>
 #include <memory>
 
@@ -12,6 +13,8 @@ namespace tendara::pembaruan {
 namespace {
 
 using Jam = std::chrono::steady_clock;
+
+constexpr int MAKS_ALIH = 10;
 
 struct Transfer {
   CURL* curl = nullptr;
@@ -33,10 +36,13 @@ struct Transfer {
 size_t terimaIsi(char* data, size_t ukuran, size_t n, void* pengguna) {
   auto* t = static_cast<Transfer*>(pengguna);
   const std::size_t panjang = ukuran * n;
+  if (t->berhenti && t->berhenti->load()) return 0;  // the program is closing
   if (!t->dimulai) {
-    // A redirect without a target would hand over its own body: only a 2xx body is the file.
+    // Only a 2xx body is the file. A redirect's own body is dropped: its target is checked and
+    // followed by unduh itself.
     long status = 0;
     curl_easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &status);
+    if (status >= 300 && status <= 399) return panjang;
     if (status < 200 || status > 299) {
       t->statusSalah = status;
       return 0;
@@ -87,10 +93,25 @@ bool alamatBolehDiunduh(const std::string& url) {
   return o && api::bolehDihubungi(*o);
 }
 
-Hasil<void> unduh(const std::string& url, const char* apa, const BatasUnduh& batas, std::uint64_t maks,
-                  std::chrono::milliseconds total, const std::atomic<bool>* berhenti, const PenerimaUnduh& penerima) {
+bool diHostPembaruan(const std::string& url, const std::string& host) {
+  auto otoritasKecil = [](const std::string& a) {
+    auto o = api::otoritas(a.c_str());
+    if (o) {
+      for (auto* bagian : {&o->skema, &o->host})
+        for (auto& c : *bagian) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return o;
+  };
+  auto milikUrl = otoritasKecil(url);
+  auto milikHost = otoritasKecil(host);
+  return milikUrl && milikHost && *milikUrl == *milikHost && api::bolehDihubungi(*milikUrl);
+}
+
+Hasil<void> unduh(const std::string& url, const std::string& host, const char* apa, const BatasUnduh& batas,
+                  std::uint64_t maks, std::chrono::milliseconds total, const std::atomic<bool>* berhenti,
+                  const PenerimaUnduh& penerima) {
   const std::string nama(apa);
-  if (!alamatBolehDiunduh(url)) return Galat::ditolak("Alamat " + nama + " tidak diizinkan: " + url);
+  if (!diHostPembaruan(url, host)) return Galat::ditolak("Alamat " + nama + " tidak diizinkan: " + url);
   api::siapkanCurl();
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
   if (!curl) return Galat::sistem("Gagal menyiapkan unduhan " + nama + ".");
@@ -102,17 +123,15 @@ Hasil<void> unduh(const std::string& url, const char* apa, const BatasUnduh& bat
   t.penerima = &penerima;
   t.maks = maks;
   t.batasMacet = batas.macet;
-  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
   curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+  // Redirects are followed below, each target checked before it is contacted.
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
   curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maks));
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(batas.sambung.count()));
-  if (total.count() > 0) curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(total.count()));
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &terimaIsi);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, &bukaSoket);
@@ -121,7 +140,42 @@ Hasil<void> unduh(const std::string& url, const char* apa, const BatasUnduh& bat
   curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &padaKemajuan);
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
 
-  const CURLcode rc = curl_easy_perform(c);
+  const std::optional<Jam::time_point> batasAkhir =
+      total.count() > 0 ? std::optional(Jam::now() + total) : std::nullopt;
+  std::string alamat = url;
+  CURLcode rc = CURLE_OK;
+  for (int alih = 0;; ++alih) {
+    curl_easy_setopt(c, CURLOPT_URL, alamat.c_str());
+    if (batasAkhir) {
+      auto sisa = std::chrono::duration_cast<std::chrono::milliseconds>(*batasAkhir - Jam::now());
+      if (sisa.count() <= 0) {
+        rc = CURLE_OPERATION_TIMEDOUT;
+        break;
+      }
+      curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(sisa.count()));
+    }
+    t.gerakTerakhir = Jam::now();
+    t.terunduh = 0;
+    rc = curl_easy_perform(c);
+    if (rc != CURLE_OK) break;
+    long status = 0;
+    char* tujuan = nullptr;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &tujuan);
+    if (status < 300 || status > 399) break;
+    if (!tujuan) {
+      // A redirect without a target: its body is no file.
+      t.statusSalah = status;
+      rc = CURLE_WRITE_ERROR;
+      break;
+    }
+    if (!diHostPembaruan(tujuan, host)) {
+      std::cerr << "tendara: update: " << alamat << " redirects to " << tujuan << ", off the update host\n";
+      return Galat::ditolak("Server pembaruan mengalihkan " + nama + " ke alamat yang tidak diizinkan.");
+    }
+    if (alih == MAKS_ALIH) return Galat::sistem("Server pembaruan mengalihkan " + nama + " terlalu sering.");
+    alamat = tujuan;
+  }
   if (rc == CURLE_OK) {
     if (!t.dimulai) {
       // An empty body still starts (and ends) a download.
@@ -134,7 +188,7 @@ Hasil<void> unduh(const std::string& url, const char* apa, const BatasUnduh& bat
   }
 
   if (t.galatPenerima) return *t.galatPenerima;
-  std::cerr << "tendara: update: GET " << url << " failed: " << curl_easy_strerror(rc) << "\n";
+  std::cerr << "tendara: update: GET " << alamat << " failed: " << curl_easy_strerror(rc) << "\n";
   if (berhenti && berhenti->load()) return Galat::sistem("Pembaruan dihentikan karena Tendara ditutup.");
   if (t.terlaluBesar || rc == CURLE_FILESIZE_EXCEEDED)
     return Galat::ditolak("Ukuran " + nama + " melebihi batas " + std::to_string(maks >> 20) + " MiB.");
@@ -143,7 +197,6 @@ Hasil<void> unduh(const std::string& url, const char* apa, const BatasUnduh& bat
   if (status != 0) return Galat::sistem("Server pembaruan menjawab permintaan " + nama + " dengan status " +
                                         std::to_string(status) + ".");
   if (t.hopDitolak) return Galat::ditolak("Server pembaruan mengalihkan " + nama + " ke alamat yang tidak diizinkan.");
-  if (rc == CURLE_TOO_MANY_REDIRECTS) return Galat::sistem("Server pembaruan mengalihkan " + nama + " terlalu sering.");
   if (t.macet || rc == CURLE_OPERATION_TIMEDOUT) return Galat::sistem("Waktu habis saat mengunduh " + nama + ".");
   if (t.dimulai) return Galat::sistem("Unduhan " + nama + " terputus.");
   return Galat::sistem("Tidak dapat terhubung ke server pembaruan.");

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the update tests' fixtures with the minisign tool: a package, its signatures (the
-# default prehashed "ED" form, the legacy "Ed" form, and one whose signed comment names an
-# older version) and two public keys. The secret keys live only while this runs.
+# default prehashed "ED" form, the legacy "Ed" form, one whose signed comment names an older
+# version, and one with the tool's own comment, which names none) and two public keys. The secret keys live only while this runs.
 #   tests/native/fikstur/pembaruan/buat.sh
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -25,3 +25,5 @@ tanda() {  # tanda OUT COMMENT [minisign options...]
 tanda paket.minisig "file:paket version:0.6.2"
 tanda paket-legacy.minisig "file:paket version:0.6.2" -l
 tanda paket-versi-lama.minisig "file:paket version:0.6.0"
+rm -f paket-tanpa-versi.minisig
+minisign -S -s "$RAHASIA/kunci.key" -m paket -x paket-tanpa-versi.minisig >/dev/null
