@@ -68,6 +68,11 @@ export interface PembaruanDitemukan {
   version: string;
   /** The release notes; may be empty. */
   body: string;
+  /**
+   * Present when this program cannot install it itself (a copy the package manager owns): why,
+   * as the text to show instead of the download button.
+   */
+  "tidak-dapat-dipasang"?: string;
 }
 
 /** Every native command the page may name, and whether the shell registers it. */

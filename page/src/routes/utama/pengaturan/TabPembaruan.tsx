@@ -86,7 +86,9 @@ export default function TabPembaruan() {
                 <div class="flex items-start justify-between gap-3">
                   <div>
                     <p class="text-lg font-bold">Versi Baru v{p().version} Tersedia!</p>
-                    <p class="text-sm text-slate-600 dark:text-slate-300">Pembaruan siap diunduh dan dipasang ke perangkat Anda.</p>
+                    <Show when={p()["tidak-dapat-dipasang"] === undefined}>
+                      <p class="text-sm text-slate-600 dark:text-slate-300">Pembaruan siap diunduh dan dipasang ke perangkat Anda.</p>
+                    </Show>
                   </div>
                   <span class="shrink-0 rounded-full bg-amber-400 px-3 py-1 text-xs font-semibold text-slate-900">Update Baru</span>
                 </div>
@@ -96,10 +98,21 @@ export default function TabPembaruan() {
                     <p class="max-h-40 overflow-y-auto whitespace-pre-line text-sm text-slate-600 dark:text-slate-300">{p().body}</p>
                   </div>
                 </Show>
-                <Tombol class="tombol-terang-biru" onClick={() => void mesin.unduhDanPasang()}>
-                  <Download size={18} />
-                  Unduh & Pasang Pembaruan Sekarang
-                </Tombol>
+                <Show
+                  when={p()["tidak-dapat-dipasang"]}
+                  fallback={
+                    <Tombol class="tombol-terang-biru" onClick={() => void mesin.unduhDanPasang()}>
+                      <Download size={18} />
+                      Unduh & Pasang Pembaruan Sekarang
+                    </Tombol>
+                  }
+                >
+                  {(alasan) => (
+                    <p class="rounded-lg bg-white p-3 text-sm font-semibold dark:bg-slate-900" data-tidak-dapat-dipasang="">
+                      {alasan()}
+                    </p>
+                  )}
+                </Show>
               </div>
             )}
           </Match>

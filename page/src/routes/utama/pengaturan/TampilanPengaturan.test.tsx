@@ -368,6 +368,22 @@ describe("update tab", () => {
     await waitFor(() => expect(jembatan.panggilanDari("app.restart")).toHaveLength(1));
   });
 
+  it("an update this program cannot install itself says why and offers no download", async () => {
+    const alasan = "Tendara dipasang oleh sistem. Perbarui melalui pengelola paket (apt).";
+    jembatan.isiToko(KUNCI);
+    jembatan.pembaruan = { version: "0.7.0", body: "Baris satu", "tidak-dapat-dipasang": alasan };
+    backend();
+    tampil();
+    await bukaPembaruan();
+    fireEvent.click(screen.getByText("Periksa Pembaruan Sekarang"));
+    expect(await screen.findByText("Versi Baru v0.7.0 Tersedia!")).toBeTruthy();
+    expect(teks("[data-tidak-dapat-dipasang]")).toBe(alasan);
+    expect(teks("[data-catatan-rilis]")).toContain("Baris satu");
+    expect(document.body.textContent).not.toContain("Unduh & Pasang");
+    expect(document.body.textContent).not.toContain("Pembaruan siap diunduh dan dipasang ke perangkat Anda.");
+    expect(jembatan.panggilanDari("updater.download_and_install")).toHaveLength(0);
+  });
+
   it("a download of unknown size shows 0 %, a 5 % bar and no total", async () => {
     jembatan.isiToko(KUNCI);
     jembatan.pembaruan = { version: "0.7.0", body: "" };

@@ -33,7 +33,7 @@ describe("progress figures", () => {
 
 /** A service whose answers the test hands out when it chooses. */
 function layananTertunda() {
-  let selesaiPeriksa!: (v: { version: string; body: string } | null) => void;
+  let selesaiPeriksa!: (v: PembaruanDitemukan | null) => void;
   let gagalPeriksa!: (e: unknown) => void;
   let selesaiPasang!: () => void;
   let gagalPasang!: (e: unknown) => void;
@@ -57,7 +57,7 @@ function layananTertunda() {
   };
   return {
     layanan,
-    selesaiPeriksa: (v: { version: string; body: string } | null) => selesaiPeriksa(v),
+    selesaiPeriksa: (v: PembaruanDitemukan | null) => selesaiPeriksa(v),
     gagalPeriksa: (e: unknown) => gagalPeriksa(e),
     selesaiPasang: () => selesaiPasang(),
     gagalPasang: (e: unknown) => gagalPasang(e),
@@ -143,6 +143,18 @@ describe("update phases", () => {
     await p;
     await m.unduhDanPasang();
     expect(m.fase()).toBe("terbaru");
+    expect(t.layanan.unduhDanPasang).not.toHaveBeenCalled();
+  });
+
+  it("does not download an update the program cannot install itself", async () => {
+    const t = layananTertunda();
+    const m = buatMesinPembaruan(t.layanan);
+    const p = m.periksa();
+    t.selesaiPeriksa({ ...BARU, "tidak-dapat-dipasang": "Tendara dipasang oleh sistem. Perbarui melalui pengelola paket (apt)." });
+    await p;
+    expect(m.fase()).toBe("tersedia");
+    await m.unduhDanPasang();
+    expect(m.fase()).toBe("tersedia");
     expect(t.layanan.unduhDanPasang).not.toHaveBeenCalled();
   });
 

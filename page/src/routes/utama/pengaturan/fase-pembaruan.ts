@@ -48,7 +48,7 @@ export interface MesinPembaruan {
   galat: Accessor<string>;
   /** From `siap`, `terbaru` or `galat`; ignored while something is already running. */
   periksa(): Promise<void>;
-  /** Only from `tersedia`, with the update found. */
+  /** Only from `tersedia`, with an update found that this program can install. */
   unduhDanPasang(): Promise<void>;
 }
 
@@ -89,7 +89,8 @@ export function buatMesinPembaruan(layanan: LayananPembaruan = LAYANAN_SHELL): M
   };
 
   const unduhDanPasang = async () => {
-    if (fase() !== "tersedia" || pembaruan() === null) return;
+    const p = pembaruan();
+    if (fase() !== "tersedia" || p === null || p["tidak-dapat-dipasang"] !== undefined) return;
     setFase("mengunduh");
     setTotal(0);
     setTerunduh(0);
