@@ -38,6 +38,13 @@ segarkan() {
 
 if ((HAPUS)); then
   rm -f "$BIN/tendara" "$ENTRI"
+  # Downloads of updates that never finished: the program's temporary files, exactly as it names
+  # them (".tendara." and six letters or digits), regular files of this user only; links are
+  # not followed.
+  if [[ -d "$BIN" ]]; then
+    A='[A-Za-z0-9]'
+    LC_ALL=C find "$BIN" -mindepth 1 -maxdepth 1 -type f -user "$(id -u)" -name ".tendara.$A$A$A$A$A$A" -delete
+  fi
   for s in "${UKURAN[@]}"; do rm -f "$IKON/${s}x${s}/apps/$ID.png"; done
   rm -f "$IKON/scalable/apps/$ID.svg"
   # Only our own association goes; a handler the user chose since stays.

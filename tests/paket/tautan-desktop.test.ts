@@ -3,8 +3,8 @@
 // running program's page as a second start, and the uninstall takes it all back.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { existsSync, readdirSync, readFileSync, statSync } from "node:fs";
-import { join } from "node:path";
+import { chownSync, existsSync, mkdirSync, readdirSync, readFileSync, statSync, symlinkSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { AKAR_REPO, Aplikasi, BINER, bacaStat } from "../e2e/lib/aplikasi.ts";
 import { tunggu } from "../e2e/lib/proses.ts";
@@ -80,8 +80,21 @@ describe("user-local install", () => {
   });
 
   it("uninstalls: the program, entry and icons go, the handler is forgotten, the settings stay", async () => {
+    // Beside the program: what unfinished update downloads left (goes), and what only looks like it (stays).
+    const bin = dirname(program);
+    const luar = join(env.HOME!, "bukan-milik-tendara");
+    writeFileSync(luar, "tetap");
+    const sisa = [".tendara.Ab12Cd", ".tendara.zz99ZZ"];
+    const tetap = [".tendara.Ab12C", ".tendara.Ab12Cde", ".tendara.baru", ".tendara.Ab-2Cd", "tendara.Ab12Cd", ".tendara.Ef34Gh", ".tendara.Ij56Kl", ".tendara.Mn78Op"];
+    for (const n of [...sisa, ".tendara.Ab12C", ".tendara.Ab12Cde", ".tendara.baru", ".tendara.Ab-2Cd", "tendara.Ab12Cd", ".tendara.Ef34Gh"]) writeFileSync(join(bin, n), "x");
+    chownSync(join(bin, ".tendara.Ef34Gh"), 1000, 1000);  // another user's
+    symlinkSync(luar, join(bin, ".tendara.Ij56Kl"));
+    mkdirSync(join(bin, ".tendara.Mn78Op"));
+
     const r = await jalankan("bash", [PASANG, "--hapus"], env, 60000);
     assert.equal(r.kode, 0, r.keluaran);
+    assert.deepEqual(readdirSync(bin).sort(), [...tetap].sort());
+    assert.equal(readFileSync(luar, "utf8"), "tetap");
     assert.ok(!existsSync(program));
     assert.ok(!existsSync(entri));
     assert.ok(!existsSync(join(env.XDG_DATA_HOME!, "icons/hicolor/48x48/apps/com.vormel.tendara.png")));
