@@ -1,6 +1,6 @@
 // The raw material editor's data: its form, the checks, and the downloads and upload.
 import type { BahanBaku, PilihanSatuan } from "@tendara/contract";
-import { pesanGagal } from "../../../dasar/pesan";
+import { pesanGagalUnggah } from "../../../dasar/pesan";
 import { unitDari } from "../../../dasar/satuan";
 import { unduhSatuDiTempatUsaha } from "../../../komponen/MuatRekaman";
 import { bacaPenyimpanan, permintaan, type HasilPermintaan } from "../../../penyimpanan";
@@ -94,5 +94,5 @@ export async function simpanBahanBaku(ni: string, f: FormBahanBaku): Promise<str
   const niTempatUsaha = await bacaPenyimpanan({ kunci: "NiTempatUsaha" });
   const salah = periksaForm(niAkun, f);
   if (salah !== null) return salah;
-  return pesanGagal(await permintaan({ alamat: "/tendara/manajemen/unggah-bahan-baku", muatan: muatanUnggah(ni, niTempatUsaha, f) }));
+  return pesanGagalUnggah(await permintaan({ alamat: "/tendara/manajemen/unggah-bahan-baku", muatan: muatanUnggah(ni, niTempatUsaha, f) }));
 }

@@ -1,5 +1,5 @@
 // The category editor's data: its checks, the download of one category and the upload.
-import { pesanGagal } from "../../../dasar/pesan";
+import { pesanGagalUnggah } from "../../../dasar/pesan";
 import { muatanGrupSub, periksaGrupSub, type FormGrupSub, type PesanGrupSub } from "../../../komponen/isian-sub";
 import { unduhSatuDiTempatUsaha } from "../../../komponen/MuatRekaman";
 import { bacaPenyimpanan, permintaan } from "../../../penyimpanan";
@@ -19,5 +19,5 @@ export async function simpanKategori(ni: string, f: FormGrupSub): Promise<string
   const niTempatUsaha = await bacaPenyimpanan({ kunci: "NiTempatUsaha" });
   const salah = periksaGrupSub(niAkun, f, PESAN_KATEGORI);
   if (salah !== null) return salah;
-  return pesanGagal(await permintaan({ alamat: "/tendara/manajemen/unggah-kategori-produk", muatan: muatanGrupSub(ni, niTempatUsaha, f) }));
+  return pesanGagalUnggah(await permintaan({ alamat: "/tendara/manajemen/unggah-kategori-produk", muatan: muatanGrupSub(ni, niTempatUsaha, f) }));
 }

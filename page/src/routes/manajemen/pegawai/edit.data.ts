@@ -1,7 +1,7 @@
 // The employee editor's data: its form, the checks before and after the PIN, and the downloads and
 // upload. The PIN is never downloaded or kept: it goes from the PIN window straight into the upload.
 import type { Pegawai, PegawaiSatu } from "@tendara/contract";
-import { pesanGagal } from "../../../dasar/pesan";
+import { pesanGagalUnggah } from "../../../dasar/pesan";
 import { unduhSatuDiTempatUsaha } from "../../../komponen/MuatRekaman";
 import { bacaPenyimpanan, permintaan, type HasilPermintaan } from "../../../penyimpanan";
 
@@ -53,5 +53,5 @@ export async function simpanPegawai(ni: string, f: FormPegawai, pin: string): Pr
     pin,
     tipe: f.tipe,
   };
-  return pesanGagal(await permintaan({ alamat: "/tendara/manajemen/unggah-pegawai", muatan }));
+  return pesanGagalUnggah(await permintaan({ alamat: "/tendara/manajemen/unggah-pegawai", muatan }));
 }

@@ -1,6 +1,6 @@
 // The supplier editor's data: its form, the checks, and the download and upload.
 import type { Penyedia } from "@tendara/contract";
-import { pesanGagal } from "../../../dasar/pesan";
+import { pesanGagalUnggah } from "../../../dasar/pesan";
 import { unduhSatuDiTempatUsaha } from "../../../komponen/MuatRekaman";
 import { bacaPenyimpanan, permintaan } from "../../../penyimpanan";
 
@@ -62,5 +62,5 @@ export async function simpanPenyedia(ni: string, f: FormPenyedia): Promise<strin
   const niTempatUsaha = await bacaPenyimpanan({ kunci: "NiTempatUsaha" });
   const salah = periksaForm(niAkun, f);
   if (salah !== null) return salah;
-  return pesanGagal(await permintaan({ alamat: "/tendara/manajemen/unggah-penyedia", muatan: muatanUnggah(ni, niTempatUsaha, f) }));
+  return pesanGagalUnggah(await permintaan({ alamat: "/tendara/manajemen/unggah-penyedia", muatan: muatanUnggah(ni, niTempatUsaha, f) }));
 }

@@ -1,6 +1,6 @@
 // The product editor's data: its form, the checks, the downloads it offers from, and the upload.
 import type { PilihanSatuan, Produk } from "@tendara/contract";
-import { pesanGagal } from "../../../dasar/pesan";
+import { pesanGagalUnggah } from "../../../dasar/pesan";
 import { unitDari } from "../../../dasar/satuan";
 import { unduhSatuDiTempatUsaha } from "../../../komponen/MuatRekaman";
 import { bacaPenyimpanan, permintaan, type HasilPermintaan } from "../../../penyimpanan";
@@ -118,5 +118,5 @@ export async function simpanProduk(ni: string, f: FormProduk): Promise<string | 
   const niTempatUsaha = await bacaPenyimpanan({ kunci: "NiTempatUsaha" });
   const salah = periksaForm(niAkun, f);
   if (salah !== null) return salah;
-  return pesanGagal(await permintaan({ alamat: "/tendara/manajemen/unggah-produk", muatan: muatanUnggah(ni, niTempatUsaha, f) }));
+  return pesanGagalUnggah(await permintaan({ alamat: "/tendara/manajemen/unggah-produk", muatan: muatanUnggah(ni, niTempatUsaha, f) }));
 }

@@ -1,6 +1,6 @@
 // The business location editor's data: its form, the checks, and the downloads and upload.
 import { NI_WILAYAH_AKAR, type TempatUsaha, type TempatUsahaUnggah } from "@tendara/contract";
-import { pesanGagal } from "../../../dasar/pesan";
+import { pesanGagalUnggah } from "../../../dasar/pesan";
 import { bacaPenyimpanan, permintaan, type HasilPermintaan } from "../../../penyimpanan";
 
 /** The editable part of the upload record; the identifiers come from the route and the store. */
@@ -65,5 +65,5 @@ export function unduhStatus(): Promise<HasilPermintaan<"/modul/tendara/unduh-sta
 /** Checks and uploads; the failure text, or null once the backend has it. */
 export async function simpanTempatUsaha(ni: string, f: FormTempatUsaha): Promise<string | null> {
   const niAkun = await bacaPenyimpanan({ kunci: "Ni" });
-  return periksaForm(niAkun, f) ?? pesanGagal(await permintaan({ alamat: "/tendara/manajemen/unggah-tempat-usaha", muatan: muatanUnggah(ni, niAkun, f) }));
+  return periksaForm(niAkun, f) ?? pesanGagalUnggah(await permintaan({ alamat: "/tendara/manajemen/unggah-tempat-usaha", muatan: muatanUnggah(ni, niAkun, f) }));
 }

@@ -1,7 +1,7 @@
 // The stock transaction editor's data: the kinds of movement, the items offered for a supplier,
 // the checks of saving and the upload.
 import type { BarangStok, TransaksiStok } from "@tendara/contract";
-import { pesanGagal } from "../../../dasar/pesan";
+import { pesanGagalUnggah } from "../../../dasar/pesan";
 import { bacaPenyimpanan, permintaan, type HasilPermintaan } from "../../../penyimpanan";
 
 /** What the form edits; the location and the session come from the store at save. */
@@ -77,5 +77,5 @@ export async function simpanTransaksiStok(f: FormTransaksiStok): Promise<string 
   const niTempatUsaha = await bacaPenyimpanan({ kunci: "NiTempatUsaha" });
   const salah = periksaForm(niAkun, niSesi, f);
   if (salah !== null) return salah;
-  return pesanGagal(await permintaan({ alamat: "/tendara/manajemen/unggah-transaksi-stok", muatan: muatanUnggah(niTempatUsaha, niSesi, f) }));
+  return pesanGagalUnggah(await permintaan({ alamat: "/tendara/manajemen/unggah-transaksi-stok", muatan: muatanUnggah(niTempatUsaha, niSesi, f) }));
 }

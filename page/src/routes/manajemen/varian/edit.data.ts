@@ -1,5 +1,5 @@
 // The variant editor's data: its checks, the download of one variant and the upload.
-import { pesanGagal } from "../../../dasar/pesan";
+import { pesanGagalUnggah } from "../../../dasar/pesan";
 import { muatanGrupSub, periksaGrupSub, type FormGrupSub, type PesanGrupSub } from "../../../komponen/isian-sub";
 import { unduhSatuDiTempatUsaha } from "../../../komponen/MuatRekaman";
 import { bacaPenyimpanan, permintaan } from "../../../penyimpanan";
@@ -20,5 +20,5 @@ export async function simpanVarian(ni: string, f: FormGrupSub): Promise<string |
   const niTempatUsaha = await bacaPenyimpanan({ kunci: "NiTempatUsaha" });
   const salah = periksaGrupSub(niAkun, f, PESAN_VARIAN);
   if (salah !== null) return salah;
-  return pesanGagal(await permintaan({ alamat: "/tendara/manajemen/unggah-varian", muatan: muatanGrupSub(ni, niTempatUsaha, f) }));
+  return pesanGagalUnggah(await permintaan({ alamat: "/tendara/manajemen/unggah-varian", muatan: muatanGrupSub(ni, niTempatUsaha, f) }));
 }

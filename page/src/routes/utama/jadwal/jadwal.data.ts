@@ -1,5 +1,5 @@
 // The schedule calendar's and window's downloads and the schedule upload.
-import { pesanGagal } from "../../../dasar/pesan";
+import { pesanGagalUnggah } from "../../../dasar/pesan";
 import { bacaPenyimpanan, permintaan, type HasilPermintaan } from "../../../penyimpanan";
 import { muatanJadwal, periksaFormJadwal, type FormJadwal } from "./jendela-jadwal";
 
@@ -21,5 +21,5 @@ export async function simpanJadwal(ni: string, niTempatUsaha: string, f: FormJad
   const niAkun = await bacaPenyimpanan({ kunci: "Ni" });
   const salah = periksaFormJadwal(niAkun, f);
   if (salah !== null) return salah;
-  return pesanGagal(await permintaan({ alamat: "/tendara/manajemen/unggah-jadwal", muatan: muatanJadwal(ni, niTempatUsaha, f) }));
+  return pesanGagalUnggah(await permintaan({ alamat: "/tendara/manajemen/unggah-jadwal", muatan: muatanJadwal(ni, niTempatUsaha, f) }));
 }

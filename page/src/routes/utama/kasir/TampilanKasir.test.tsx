@@ -43,6 +43,7 @@ const STOK: StokEtalase = {
   "bahan-baku": [{ ni: "biji", stok: 10 }],
 };
 const STRUK = [27, 64, 84, 101, 110, 100, 97, 114, 97, 10];
+const bita = (teks: string) => [...new TextEncoder().encode(teks)];
 
 interface Skrip {
   etalase?: HasilApi;
@@ -249,6 +250,10 @@ describe("payment", () => {
     ["a refusal shows the backend's text", () => balasan(422, "Stok Roti Bakar tidak cukup"), "Stok Roti Bakar tidak cukup"],
     ["a failed exchange shows the server text", () => "API tidak dapat diakses (1)", "Kesalahan server, silakan coba beberapa saat lagi"],
     ["nothing back is a server failure too", () => balasan(204), "Kesalahan server, silakan coba beberapa saat lagi"],
+    // What the relay makes of a body that is not JSON: its bytes.
+    ["a gateway's HTML page is a server failure", () => balasan(200, bita("<html><body>Login</body></html>")), "Kesalahan server, silakan coba beberapa saat lagi"],
+    ["a plain-text 422 is a server failure", () => balasan(422, bita("Bad Gateway")), "Kesalahan server, silakan coba beberapa saat lagi"],
+    ["a record without the change and the receipt is a server failure", () => balasan(200, [{ ni: "t1" }]), "Kesalahan server, silakan coba beberapa saat lagi"],
   ])("%s and keeps the order", async (_n, unggah, pesan) => {
     jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9" });
     await pesanRoti();
@@ -259,6 +264,7 @@ describe("payment", () => {
     await waitFor(() => expect(teksNotifikasi()).toBe(pesan));
     expect(baris()).toEqual(["Roti Bakar ×1"]);
     expect(document.querySelector("[data-penutup-unggah]")).toBeNull();
+    expect(jendela().queryByText("Transaksi Berhasil!")).toBeNull();
   });
 
   it("sends one sale however often Enter is pressed while it is on its way", async () => {

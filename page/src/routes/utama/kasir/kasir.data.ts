@@ -1,6 +1,6 @@
 // The Kasir view's backend calls: catalogue, stock, the day's number, discount units, and the sale.
 import type { HasilTransaksiProduk, TransaksiProduk } from "@tendara/contract";
-import { PESAN_KESALAHAN_SERVER, pesanGagal } from "../../../dasar/pesan";
+import { PESAN_KESALAHAN_SERVER, pesanGagalUnggah } from "../../../dasar/pesan";
 import { bacaAkun, bacaPenyimpanan, permintaan, type HasilPermintaan } from "../../../penyimpanan";
 import type { BarisPesanan } from "./etalase";
 import type { FormPesanan } from "./pesanan";
@@ -45,8 +45,24 @@ export function periksaPembayaran(adaAkun: boolean, niSesi: string, niTempatUsah
   return null;
 }
 
-/** A recorded sale: its change and receipt, either of which a reply outside the contract may lack. */
-export type HasilUnggah = { berhasil: Partial<HasilTransaksiProduk> } | { pesan: string };
+/** A recorded sale: its change and receipt. */
+export type HasilUnggah = { berhasil: Pick<HasilTransaksiProduk, "kembalian" | "struk"> } | { pesan: string };
+
+/**
+ * The upload reply as the sale uses it: a success only when its first element carries what a
+ * recorded sale carries, the change and the receipt. Anything else (nothing, bytes from a page
+ * that is not the backend's, a record without them) is the server failure, and the order stays.
+ */
+export function bacaHasilUnggah(r: unknown): HasilUnggah {
+  if (r === null) return { pesan: PESAN_KESALAHAN_SERVER };
+  const pesan = pesanGagalUnggah(r);
+  if (pesan !== null) return { pesan };
+  const catatan: unknown = Array.isArray(r) ? r[0] : undefined;
+  if (!catatan || typeof catatan !== "object") return { pesan: PESAN_KESALAHAN_SERVER };
+  const { kembalian, struk } = catatan as Partial<Record<"kembalian" | "struk", unknown>>;
+  if (typeof kembalian !== "number" || !Array.isArray(struk)) return { pesan: PESAN_KESALAHAN_SERVER };
+  return { berhasil: { kembalian, struk: struk as number[] } };
+}
 
 /** Checks, then sends the sale; the backend's record of it, or the text to show. */
 export async function unggahTransaksi(niTempatUsaha: string, form: FormPesanan, baris: readonly BarisPesanan[]): Promise<HasilUnggah> {
@@ -54,12 +70,5 @@ export async function unggahTransaksi(niTempatUsaha: string, form: FormPesanan, 
   const niSesi = await bacaPenyimpanan({ kunci: "NiSesi" });
   const salah = periksaPembayaran(adaAkun, niSesi, niTempatUsaha, form);
   if (salah !== null) return { pesan: salah };
-  const r = await permintaan({ alamat: "/tendara/utama/unggah-transaksi-produk", muatan: badanTransaksi(niTempatUsaha, niSesi, form, baris) });
-  if (r === null) return { pesan: PESAN_KESALAHAN_SERVER };
-  const pesan = pesanGagal(r);
-  if (pesan !== null) return { pesan };
-  // A list means the backend recorded the sale: even without a usable record it is a success,
-  // never a failure that would invite the cashier to send the same sale again.
-  const catatan: unknown = Array.isArray(r) ? r[0] : undefined;
-  return { berhasil: catatan && typeof catatan === "object" ? (catatan as Partial<HasilTransaksiProduk>) : {} };
+  return bacaHasilUnggah(await permintaan({ alamat: "/tendara/utama/unggah-transaksi-produk", muatan: badanTransaksi(niTempatUsaha, niSesi, form, baris) }));
 }
