@@ -35,6 +35,9 @@ export interface PropsPanel {
 
 function BarisTampil(props: { baris: BarisPesanan; bisaTambah: boolean; kurangi: () => void; tambah: () => void; hapus: () => void }) {
   let tahan: ReturnType<typeof setTimeout> | undefined;
+  // Set when a hold removed the line: the click that ends the hold arrives on this same button,
+  // which by then shows the next line, and must not lower it.
+  let ditahan = false;
   const batal = () => {
     clearTimeout(tahan);
     tahan = undefined;
@@ -55,11 +58,24 @@ function BarisTampil(props: { baris: BarisPesanan; bisaTambah: boolean; kurangi:
           type="button"
           class="grid h-7 w-7 place-items-center rounded-full bg-red-500 text-white"
           aria-label="Kurangi"
-          onClick={() => props.kurangi()}
+          onClick={() => {
+            if (ditahan) {
+              ditahan = false;
+              return;
+            }
+            props.kurangi();
+          }}
           onPointerDown={() => {
             batal();
-            tahan = setTimeout(() => props.hapus(), TAHAN_HAPUS_MS);
+            ditahan = false;
+            tahan = setTimeout(() => {
+              tahan = undefined;
+              ditahan = true;
+              props.hapus();
+            }, TAHAN_HAPUS_MS);
           }}
+          // A key press clicks without a pointer: no hold is ending.
+          onKeyDown={() => (ditahan = false)}
           onPointerUp={batal}
           onPointerLeave={batal}
         >

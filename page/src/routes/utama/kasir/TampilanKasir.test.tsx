@@ -5,6 +5,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { balasan, selesaikan } from "../../../../uji/bantu";
 import { teksNotifikasi } from "../../../../uji/sesi";
 import { jembatan } from "../../../../uji/siapkan";
+import { TAHAN_HAPUS_MS } from "./PanelPesanan";
 import TampilanKasir from "./TampilanKasir";
 
 beforeEach(() => {
@@ -181,6 +182,30 @@ describe("showcase", () => {
     expect(grid()).toBeNull();
     expect(document.querySelector("[data-tur=kasir-kategori]")).not.toBeNull();
     expect(panel()).not.toBeNull();
+  });
+});
+
+describe("order lines", () => {
+  it("a hold on minus removes its line, and the click that ends the hold lowers no other line", async () => {
+    backend();
+    tampil();
+    await siap();
+    for (const nama of ["Roti Bakar", "Keripik", "Keripik", "Croissant"]) fireEvent.click(kartu(nama));
+    await waitFor(() => expect(baris()).toEqual(["Roti Bakar ×1", "Keripik ×4", "Croissant ×1"]));
+    const minus = within(panel()).getAllByLabelText("Kurangi")[0]!;
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    fireEvent.pointerDown(minus);
+    vi.advanceTimersByTime(TAHAN_HAPUS_MS);
+    expect(baris()).toEqual(["Keripik ×4", "Croissant ×1"]);
+    fireEvent.pointerUp(minus);
+    fireEvent.click(minus);
+    expect(baris()).toEqual(["Keripik ×4", "Croissant ×1"]);
+    // The next plain click on the same button lowers the line it now shows.
+    fireEvent.pointerDown(minus);
+    fireEvent.pointerUp(minus);
+    fireEvent.click(minus);
+    vi.advanceTimersByTime(TAHAN_HAPUS_MS);
+    expect(baris()).toEqual(["Keripik ×3", "Croissant ×1"]);
   });
 });
 
