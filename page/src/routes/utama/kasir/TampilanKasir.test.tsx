@@ -163,6 +163,23 @@ describe("showcase", () => {
     await waitFor(() => expect(tampak()).toEqual(["roti", "kopi", "keripik", "habis"]));
   });
 
+  // The card's badge and its click follow one count: the options the product offers.
+  it.each<[string, ProdukEtalase, string | null, string[]]>([
+    ["a group named without options: no badge, the click adds the first option", produk("teh", "Teh", 8000, { "relasi-varian": [{ ni: "ukuran", harga: 0 }] }), null, ["Teh S ×1"]],
+    ["an option named without its group: a badge, the click opens the picker", produk("jus", "Jus", 9000, { "relasi-varian": [{ ni: "l", harga: 6000 }] }), "1 Varian", []],
+  ])("%s", async (_n, p, lencana, harapan) => {
+    backend({ etalase: balasan(200, [{ ...ETALASE, produk: [p] }]), stok: balasan(200, [{ produk: [{ ni: p.ni, stok: 9 }], "bahan-baku": [] }]) });
+    tampil();
+    await waitFor(() => expect(grid().querySelectorAll("[data-kunci]").length).toBe(1));
+    const k = kartu(p.nama);
+    expect(k.querySelector(".absolute")?.textContent ?? null).toBe(lencana);
+    fireEvent.click(k);
+    await selesaikan();
+    expect(jendela().queryAllByText("Pilih Varian").length > 0).toBe(lencana !== null);
+    const isi = [...panel().querySelectorAll("[data-baris]")].map((b) => [...b.querySelectorAll("p")].slice(0, 2).map((e) => e.textContent).join(" ") + " ×" + b.querySelector("[data-jumlah]")!.textContent);
+    expect(isi).toEqual(harapan);
+  });
+
   it.each<[string, Skrip, string]>([
     ["a failed catalogue replaces the whole view", { etalase: "G" }, "Galat di"],
     ["an empty catalogue offers to add products", { etalase: balasan(204) }, "Belum ada produk yang tersedia"],

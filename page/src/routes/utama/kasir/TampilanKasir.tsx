@@ -10,7 +10,7 @@ import ProsesRespon from "../../../komponen/ProsesRespon";
 import { PESAN_KESALAHAN_SERVER, buatLayar } from "../../../komponen/layar";
 import { cetakStruk } from "../../../layanan/mesin-cetak";
 import Etalase from "./Etalase";
-import { buatHitungTersedia, pilihanAwal, tambahKePesanan, urutkanProduk, type BarisPesanan, type VarianDipilih } from "./etalase";
+import { buatHitungTersedia, bukaPemilihVarian, pilihanAwal, tambahKePesanan, urutkanProduk, type BarisPesanan, type VarianDipilih } from "./etalase";
 import JendelaBerhasil from "./JendelaBerhasil";
 import JendelaMetode from "./JendelaMetode";
 import JendelaTunai from "./JendelaTunai";
@@ -76,8 +76,8 @@ export default function TampilanKasir(props: { "ni-tempat-usaha": string }) {
   const pilihProduk = (p: ProdukEtalase) => {
     const d = data();
     if (!d) return;
-    if (pilihanAwal(p, d.varian).length > 0) setVarianUntuk(p);
-    else tambah(p, []);
+    if (bukaPemilihVarian(p, d.varian)) setVarianUntuk(p);
+    else tambah(p, pilihanAwal(p, d.varian));
   };
 
   /** Downloads the stock again and starts an empty order. */

@@ -162,6 +162,14 @@ export function jumlahOpsiVarian(p: ProdukEtalase, varian: readonly GrupSub[]): 
   return p["relasi-varian"].length - grupVarian(p, varian).length;
 }
 
+/**
+ * Whether a card click opens the variant picker: exactly when the card's badge counts options,
+ * so what the card promises is what the click does.
+ */
+export function bukaPemilihVarian(p: ProdukEtalase, varian: readonly GrupSub[]): boolean {
+  return jumlahOpsiVarian(p, varian) > 0;
+}
+
 /** An option's extra price for this product (0 when the product names none). */
 export function hargaTambahan(p: ProdukEtalase, niOpsi: string): number {
   return p["relasi-varian"].find((r) => r.ni === niOpsi)?.harga ?? 0;
