@@ -226,6 +226,36 @@ describe("order lines", () => {
   });
 });
 
+describe("daily number", () => {
+  it("is asked again when a new order gets its first line, so other tills' sales are counted", async () => {
+    backend();
+    const asli = jembatan.api;
+    let lainTerjual = 0;
+    jembatan.api = (a) => (a.alamat === "/modul/tendara/unduh-nomor-transaksi-harian" ? balasan(200, [7 + lainTerjual]) : asli(a));
+    const nomor = () => panel().querySelector("[data-nomor]")?.textContent;
+    const panggilanNomor = () => jembatan.panggilanDari("api").filter((a) => a.alamat === "/modul/tendara/unduh-nomor-transaksi-harian").length;
+    tampil();
+    await siap();
+    await waitFor(() => expect(nomor()).toBe("#00007"));
+    // Another till sells twice while this one waits.
+    lainTerjual = 2;
+    fireEvent.click(kartu("Roti Bakar"));
+    await waitFor(() => expect(nomor()).toBe("#00009"));
+    // Later lines of the same order ask nothing.
+    fireEvent.click(kartu("Keripik"));
+    await selesaikan();
+    expect(panggilanNomor()).toBe(2);
+    // An order emptied and begun again is a new order.
+    // Both lines stand at their minimum: minus removes each.
+    fireEvent.click(within(panel()).getAllByLabelText("Kurangi")[0]!);
+    fireEvent.click(within(panel()).getAllByLabelText("Kurangi")[0]!);
+    await waitFor(() => expect(baris()).toEqual([]));
+    lainTerjual = 3;
+    fireEvent.click(kartu("Roti Bakar"));
+    await waitFor(() => expect(nomor()).toBe("#00010"));
+  });
+});
+
 describe("payment", () => {
   async function pesanRoti(diskon = "") {
     backend();

@@ -1,7 +1,7 @@
 // The Kasir view: the showcase, the order it builds, and the payment that sends it.
 import type { ProdukEtalase } from "@tendara/contract";
 import { useNavigate } from "@solidjs/router";
-import { Show, createMemo, createSignal, onMount } from "solid-js";
+import { Show, createEffect, createMemo, createSignal, on, onMount } from "solid-js";
 import { createStore, reconcile } from "solid-js/store";
 import { LapisanJendela, LapisanMemuat } from "../../../dasar/lapisan";
 import KosongDanTambah from "../../../komponen/KosongDanTambah";
@@ -36,6 +36,15 @@ export default function TampilanKasir(props: { "ni-tempat-usaha": string }) {
   const [kembalian, setKembalian] = createSignal<number>();
   let cetakTerakhir: () => void = () => {};
 
+  // Only the latest request's answer is shown: answers arrive in completion order.
+  let nomorKe = 0;
+  const muatNomor = () => {
+    const ke = ++nomorKe;
+    void unduhNomorHarian(props["ni-tempat-usaha"]).then((r) => {
+      if (ke === nomorKe) setNomor(() => r);
+    });
+  };
+
   onMount(() => {
     const ni = props["ni-tempat-usaha"];
     // Marks for the benchmark: the later of the two downloads arrives, then the frame that draws the grid.
@@ -53,7 +62,7 @@ export default function TampilanKasir(props: { "ni-tempat-usaha": string }) {
       tandaiTiba();
       setStok(() => r);
     });
-    void unduhNomorHarian(ni).then((r) => setNomor(() => r));
+    muatNomor();
     void unduhSatuanHarga().then((r) => setSatuanHarga(() => r));
   });
 
@@ -71,6 +80,17 @@ export default function TampilanKasir(props: { "ni-tempat-usaha": string }) {
   // From the downloaded stock alone, so adding to the order never reorders the grid.
   const urut = createMemo(() => urutkanProduk(produk(), hitung()([])));
   const jumlah = createMemo(() => hitungJumlah(baris(), form.diskon));
+
+  // Other tills sell against the same backend: a new order's first line asks for the number
+  // again, so the one called out is the one its receipt will print.
+  createEffect(
+    on(
+      () => baris().length > 0,
+      (ada, tadi) => {
+        if (ada && tadi === false) muatNomor();
+      },
+    ),
+  );
 
   const tambah = (p: ProdukEtalase, pilihan: VarianDipilih[]) => setBaris((b) => tambahKePesanan(b, p, pilihan));
   const pilihProduk = (p: ProdukEtalase) => {
@@ -119,7 +139,7 @@ export default function TampilanKasir(props: { "ni-tempat-usaha": string }) {
     setForm(reconcile(formAwal()));
     void segarkanStok();
     // The fresh order is the day's next one; the number shown must follow.
-    void unduhNomorHarian(props["ni-tempat-usaha"]).then((r) => setNomor(() => r));
+    muatNomor();
     layar.berhasil("Transaksi berhasil");
   };
 
