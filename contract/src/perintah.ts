@@ -192,8 +192,8 @@ export interface PetaPerintah {
 
   /** The serial ports in the order the device manager lists them. */
   daftar_perangkat: [Record<string, never>, { data: PortSerial[] }];
-  /** Answers null whether or not the port took the bytes. */
-  kirim: [{ muatan: PermintaanKirim | [alamat: string, data: number[]] }, null];
+  /** Answers null when the bytes did not reach the port; any other answer means they did. */
+  kirim: [{ muatan: PermintaanKirim | [alamat: string, data: number[]] }, true | null];
 }
 
 /** Every listed command, built or not. */

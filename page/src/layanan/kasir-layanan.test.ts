@@ -1,5 +1,4 @@
 import { describe, expect, it, vi } from "vitest";
-import { selesaikan } from "../../uji/bantu";
 import { jembatan } from "../../uji/siapkan";
 import { probeKoneksi } from "./koneksi";
 import { cetakStruk, daftarPerangkat } from "./mesin-cetak";
@@ -27,21 +26,29 @@ describe("connection probe", () => {
 describe("printing", () => {
   it("sends the receipt unchanged to the chosen printer", async () => {
     jembatan.isiToko({ MesinCetak: "/dev/ttyUSB0" });
-    jembatan.atur("kirim", () => null);
-    await cetakStruk([27, 64, 72, 10]);
+    jembatan.atur("kirim", () => true as const);
+    expect(await cetakStruk([27, 64, 72, 10])).toEqual({ status: "tercetak" });
     expect(jembatan.panggilanDari("kirim")).toEqual([{ muatan: { alamat: "/dev/ttyUSB0", data: [27, 64, 72, 10] } }]);
   });
 
-  it("prints nothing without a printer, and keeps a failure to itself", async () => {
-    await cetakStruk([1]);
+  it("prints nothing without a printer", async () => {
+    expect(await cetakStruk([1])).toEqual({ status: "tanpa-mesin" });
     expect(jembatan.panggilanDari("kirim")).toEqual([]);
+  });
+
+  it.each<[string, () => true | null]>([
+    ["the service answers null", () => null],
+    [
+      "the service refuses the call",
+      () => {
+        throw new Error("kirim failed");
+      },
+    ],
+  ])("a receipt that did not reach the port names the port when %s", async (_n, kirim) => {
     jembatan.isiToko({ MesinCetak: "/dev/ttyS0" });
-    jembatan.atur("kirim", () => {
-      throw new Error("kirim failed");
-    });
+    jembatan.atur("kirim", kirim);
     vi.spyOn(console, "error").mockImplementation(() => {});
-    await expect(cetakStruk([1])).resolves.toBeUndefined();
-    await selesaikan();
+    expect(await cetakStruk([1])).toEqual({ status: "gagal", alamat: "/dev/ttyS0" });
   });
 
   it("lists the ports the shell finds", async () => {

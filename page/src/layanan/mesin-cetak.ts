@@ -21,16 +21,23 @@ export function lupakanMesinCetak(): Promise<void> {
   return hapusPenyimpanan({ kunci: ["MesinCetak"] });
 }
 
+/** What became of a receipt: printed, no printer chosen, or not printed on the chosen port. */
+export type HasilCetak = { status: "tercetak" } | { status: "tanpa-mesin" } | { status: "gagal"; alamat: string };
+
 /**
  * Prints a sale's receipt, as the backend made it, on the chosen printer. Not awaited by the
- * sale: without a printer nothing happens, and a failure is not reported (it can be retried).
+ * sale: without a printer nothing happens; a receipt that did not reach the port (the service
+ * answers null, or refuses the call) is told to the caller, who can offer another try.
  */
-export async function cetakStruk(struk: number[]): Promise<void> {
+export async function cetakStruk(struk: number[]): Promise<HasilCetak> {
+  let alamat = "";
   try {
-    const alamat = await mesinCetakTersimpan();
-    if (alamat === "") return;
-    await invoke("kirim", { muatan: { alamat, data: struk } });
+    alamat = await mesinCetakTersimpan();
+    if (alamat === "") return { status: "tanpa-mesin" };
+    const jawab = await invoke("kirim", { muatan: { alamat, data: struk } });
+    return jawab === null ? { status: "gagal", alamat } : { status: "tercetak" };
   } catch (e) {
     console.error(e);
+    return alamat === "" ? { status: "tanpa-mesin" } : { status: "gagal", alamat };
   }
 }

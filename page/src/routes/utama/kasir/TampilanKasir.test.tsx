@@ -278,7 +278,7 @@ describe("payment", () => {
 
   it("counts the cash, sends the sale, shows the change, prints, and starts a fresh order", async () => {
     jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9", MesinCetak: "/dev/ttyUSB0" });
-    jembatan.atur("kirim", () => null);
+    jembatan.atur("kirim", () => true as const);
     await pesanRoti();
     await bukaTunai();
     for (const d of "20000") tekan(d);
@@ -303,6 +303,28 @@ describe("payment", () => {
     await waitFor(() => expect(panel().querySelector("[data-nomor]")!.textContent).toBe("#00008"));
     fireEvent.click(jendela().getByText("Cetak Struk"));
     await waitFor(() => expect(jembatan.panggilanDari("kirim")).toHaveLength(2));
+  });
+
+  it("says when the receipt did not print, and \"Cetak Struk\" tries again", async () => {
+    jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9", MesinCetak: "/dev/ttyUSB0" });
+    // The printer service answers null when the bytes did not reach the port.
+    jembatan.atur("kirim", () => null);
+    await pesanRoti();
+    await bukaTunai();
+    fireEvent.click(jendela().getByText(/^Uang Pas/));
+    tekan("Enter");
+    await jendela().findByText("Transaksi Berhasil!");
+    await waitFor(() => expect(teksNotifikasi()).toBe("Struk gagal dicetak (/dev/ttyUSB0)"));
+    // The sale stands: the order was cleared all the same.
+    await waitFor(() => expect(baris()).toEqual([]));
+    // Another port chosen meanwhile: the second try goes there, and its failure names it.
+    jembatan.isiToko({ MesinCetak: "/dev/ttyUSB1" });
+    fireEvent.click(jendela().getByText("Cetak Struk"));
+    await waitFor(() => expect(teksNotifikasi()).toBe("Struk gagal dicetak (/dev/ttyUSB1)"));
+    jembatan.atur("kirim", () => true as const);
+    fireEvent.click(jendela().getByText("Cetak Struk"));
+    await waitFor(() => expect(jembatan.panggilanDari("kirim")).toHaveLength(3));
+    expect(jembatan.panggilanDari("kirim").at(-1)).toEqual({ muatan: { alamat: "/dev/ttyUSB1", data: STRUK } });
   });
 
   it("refuses too little cash and keeps the window open", async () => {

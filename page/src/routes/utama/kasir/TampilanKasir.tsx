@@ -132,9 +132,11 @@ export default function TampilanKasir(props: { "ni-tempat-usaha": string }) {
     setKembalian(h.berhasil.kembalian);
     setTahap("berhasil");
     const struk = h.berhasil.struk;
-    cetakTerakhir = () => {
-      if (Array.isArray(struk)) void cetakStruk(struk);
-    };
+    // Also what "Cetak Struk" runs: a receipt that did not print is said, and may be tried again.
+    cetakTerakhir = () =>
+      void cetakStruk(struk).then((c) => {
+        if (c.status === "gagal") layar.gagal(`Struk gagal dicetak (${c.alamat})`);
+      });
     cetakTerakhir();
     setForm(reconcile(formAwal()));
     void segarkanStok();
