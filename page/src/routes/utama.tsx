@@ -155,7 +155,7 @@ export default function Utama() {
               <main class="relative min-h-0 flex-1">
                 <Switch>
                   <Match when={posisi() === "Kasir"}>
-                    <TampilanKasir ni-tempat-usaha={kunci()!.niTempatUsaha} />
+                    <TampilanKasir ni-tempat-usaha={kunci()!.niTempatUsaha} koneksi={koneksi()} />
                   </Match>
                   <Match when={posisi() === "Transaksi|Ringkasan"}>
                     <TampilanRingkasan ni-tempat-usaha={kunci()!.niTempatUsaha} nama-pengguna={namaSapaan(p())} />

@@ -1,6 +1,7 @@
 import { MemoryRouter, Route, createMemoryHistory } from "@solidjs/router";
 import { fireEvent, render, screen, waitFor, within } from "@solidjs/testing-library";
 import type { ArgumenApi, Etalase, HasilApi, ProdukEtalase, StokEtalase } from "@tendara/contract";
+import { createSignal, type Accessor } from "solid-js";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { balasan, selesaikan } from "../../../../uji/bantu";
 import { teksNotifikasi } from "../../../../uji/sesi";
@@ -75,12 +76,12 @@ function backend(s: Skrip = {}) {
   };
 }
 
-function tampil() {
+function tampil(koneksi?: Accessor<boolean>) {
   const riwayat = createMemoryHistory();
   riwayat.set({ value: "/utama" });
   render(() => (
     <MemoryRouter history={riwayat}>
-      <Route path="/utama" component={() => <TampilanKasir ni-tempat-usaha="tu-1" />} />
+      <Route path="/utama" component={() => <TampilanKasir ni-tempat-usaha="tu-1" koneksi={koneksi?.()} />} />
       <Route path="*" component={() => <p>lain</p>} />
     </MemoryRouter>
   ));
@@ -325,6 +326,46 @@ describe("payment", () => {
     fireEvent.click(jendela().getByText("Cetak Struk"));
     await waitFor(() => expect(jembatan.panggilanDari("kirim")).toHaveLength(3));
     expect(jembatan.panggilanDari("kirim").at(-1)).toEqual({ muatan: { alamat: "/dev/ttyUSB1", data: STRUK } });
+  });
+
+  it("keeps the figures when the stock fails to come back after a sale, and tries again when the connection returns", async () => {
+    jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9" });
+    const [koneksi, setKoneksi] = createSignal(true);
+    let stok: HasilApi = balasan(200, [STOK]);
+    backend();
+    const asli = jembatan.api;
+    jembatan.api = (a) => (a.alamat === "/tendara/utama/unduh-stok-produk-dan-bahan-baku-etalase" ? stok : asli(a));
+    const unduhStok = () => jembatan.panggilanDari("api").filter((a) => a.alamat === "/tendara/utama/unduh-stok-produk-dan-bahan-baku-etalase").length;
+    tampil(koneksi);
+    await siap();
+    fireEvent.click(kartu("Roti Bakar"));
+    await waitFor(() => expect(sisa("Roti Bakar")).toBe("1"));
+    // The connection drops as the sale is paid; the stock cannot be had afterwards.
+    stok = "API tidak dapat diakses (1)";
+    setKoneksi(false);
+    await bukaTunai();
+    fireEvent.click(jendela().getByText(/^Uang Pas/));
+    tekan("Enter");
+    await jendela().findByText("Transaksi Berhasil!");
+    await waitFor(() => expect(teksNotifikasi()).toBe("Kesalahan server, silakan coba beberapa saat lagi"));
+    // The showcase stays, with the figures last downloaded, and the order is a fresh one.
+    expect(baris()).toEqual([]);
+    expect(screen.queryByText(/Galat di/)).toBeNull();
+    expect([sisa("Roti Bakar"), sisa("Keripik")]).toEqual(["2", "30"]);
+    expect(unduhStok()).toBe(2);
+    // Green again: the stock is asked for once more, and the order being built stays.
+    fireEvent.click(kartu("Keripik"));
+    stok = balasan(200, [{ ...STOK, produk: [{ ni: "habis", stok: 0 }, { ni: "roti", stok: 1 }, { ni: "keripik", stok: 29 }] }]);
+    setKoneksi(true);
+    await waitFor(() => expect(sisa("Roti Bakar")).toBe("1"));
+    expect(unduhStok()).toBe(3);
+    expect(baris()).toEqual(["Keripik ×3"]);
+    expect(sisa("Keripik")).toBe("26");
+    // Once the figures are fresh, a green indicator asks nothing more.
+    setKoneksi(false);
+    setKoneksi(true);
+    await selesaikan();
+    expect(unduhStok()).toBe(3);
   });
 
   it("refuses too little cash and keeps the window open", async () => {

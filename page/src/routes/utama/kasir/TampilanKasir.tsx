@@ -15,13 +15,17 @@ import JendelaBerhasil from "./JendelaBerhasil";
 import JendelaMetode from "./JendelaMetode";
 import JendelaTunai from "./JendelaTunai";
 import JendelaVarian from "./JendelaVarian";
-import { unduhEtalase, unduhNomorHarian, unduhSatuanHarga, unduhStok, unggahTransaksi, type HasilEtalase, type HasilNomor, type HasilSatuanHarga, type HasilStok } from "./kasir.data";
+import { stokTerbaca, unduhEtalase, unduhNomorHarian, unduhSatuanHarga, unduhStok, unggahTransaksi, type HasilEtalase, type HasilNomor, type HasilSatuanHarga, type HasilStok } from "./kasir.data";
 import PanelPesanan from "./PanelPesanan";
 import { formAwal, hitungJumlah } from "./pesanan";
 
 type Tahap = "metode" | "tunai" | "berhasil" | null;
 
-export default function TampilanKasir(props: { "ni-tempat-usaha": string }) {
+export default function TampilanKasir(props: {
+  "ni-tempat-usaha": string;
+  /** The main screen's connection indicator: green is true. */
+  koneksi?: boolean;
+}) {
   const navigasi = useNavigate();
   const layar = buatLayar();
   const [etalase, setEtalase] = createSignal<HasilEtalase>();
@@ -100,11 +104,41 @@ export default function TampilanKasir(props: { "ni-tempat-usaha": string }) {
     else tambah(p, pilihanAwal(p, d.varian));
   };
 
+  // After the first download, a failed one keeps the figures on screen rather than taking the
+  // grid away; it is tried again with the next sale and whenever the connection comes back.
+  let stokKe = 0;
+  const [stokTertinggal, setStokTertinggal] = createSignal(false);
+  const muatUlangStok = async (beriTahu: boolean) => {
+    const ke = ++stokKe;
+    let r: HasilStok;
+    try {
+      r = await unduhStok(props["ni-tempat-usaha"]);
+    } catch (e) {
+      console.error(e);
+      r = "G";
+    }
+    if (ke !== stokKe) return;
+    if (stokTerbaca(r)) {
+      setStokTertinggal(false);
+      setStok(() => r);
+      return;
+    }
+    setStokTertinggal(true);
+    if (beriTahu) layar.gagal(PESAN_KESALAHAN_SERVER);
+  };
+  createEffect(
+    on(
+      () => props.koneksi,
+      (hijau, tadi) => {
+        if (hijau && tadi === false && stokTertinggal()) void muatUlangStok(false);
+      },
+    ),
+  );
+
   /** Downloads the stock again and starts an empty order. */
   const segarkanStok = async () => {
     setBaris([]);
-    const r = await unduhStok(props["ni-tempat-usaha"]);
-    setStok(() => r);
+    await muatUlangStok(true);
   };
 
   const bayar = () => {

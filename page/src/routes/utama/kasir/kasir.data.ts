@@ -1,5 +1,5 @@
 // The Kasir view's backend calls: catalogue, stock, the day's number, discount units, and the sale.
-import type { HasilTransaksiProduk, TransaksiProduk } from "@tendara/contract";
+import type { HasilTransaksiProduk, StokEtalase, TransaksiProduk } from "@tendara/contract";
 import { PESAN_KESALAHAN_SERVER, pesanGagalUnggah } from "../../../dasar/pesan";
 import { bacaAkun, bacaPenyimpanan, permintaan, type HasilPermintaan } from "../../../penyimpanan";
 import type { BarisPesanan } from "./etalase";
@@ -17,6 +17,11 @@ export const unduhStok = (niTempatUsaha: string): Promise<HasilStok> =>
 export const unduhNomorHarian = (niTempatUsaha: string): Promise<HasilNomor> =>
   permintaan({ alamat: "/modul/tendara/unduh-nomor-transaksi-harian", muatan: niTempatUsaha });
 export const unduhSatuanHarga = (): Promise<HasilSatuanHarga> => permintaan({ alamat: "/modul/tendara/unduh-satuan-harga" });
+
+/** A stock reply that can stand on screen: a list whose first element is a record. */
+export function stokTerbaca(r: unknown): r is [StokEtalase] {
+  return Array.isArray(r) && typeof r[0] === "object" && r[0] !== null;
+}
 
 /** The sale as the backend takes it, fields in their order; no price, subtotal or total. */
 export function badanTransaksi(niTempatUsaha: string, niSesi: string, form: FormPesanan, baris: readonly BarisPesanan[]): TransaksiProduk {
