@@ -248,7 +248,7 @@ struct SambiraJembatan : ::testing::Test {
   }
 };
 
-TEST_F(SambiraJembatan, KirimMenjawabNullDalamKeduaBentuk) {
+TEST_F(SambiraJembatan, KirimMenjawabTrueHanyaBilaTerkirim) {
   PtyUji pty;
   ASSERT_TRUE(pty.siap());
   for (const Json& muatan : {Json{{"alamat", pty.jalur()}, {"data", {27, 64, 10, 13, 0, 255}}},
@@ -256,13 +256,19 @@ TEST_F(SambiraJembatan, KirimMenjawabNullDalamKeduaBentuk) {
     SCOPED_TRACE(muatan.dump());
     auto jawaban = panggil({{"muatan", muatan}});
     EXPECT_TRUE(jawaban.ok) << jawaban.galat;
-    EXPECT_EQ(jawaban.nilai, nullptr);
+    EXPECT_EQ(jawaban.nilai, true);
     EXPECT_EQ(pty.baca(6), std::string("\x1b@\n\r\0\xff", 6));
   }
-  // A port that does not exist answers the same.
-  auto jawaban = panggil({{"muatan", {{"alamat", "/dev/tidak-ada-port-ini"}, {"data", {1}}}}});
-  EXPECT_TRUE(jawaban.ok);
-  EXPECT_EQ(jawaban.nilai, nullptr);
+  // A port that cannot be written answers null, not an error: the sale stands either way.
+  DirektoriSementara tmp;
+  const auto berkas = tmp.jalur() / "bukan-port";
+  std::ofstream(berkas) << "x";
+  for (const std::string& alamat : {std::string("/dev/tidak-ada-port-ini"), berkas.string()}) {
+    SCOPED_TRACE(alamat);
+    auto jawaban = panggil({{"muatan", {{"alamat", alamat}, {"data", {1}}}}});
+    EXPECT_TRUE(jawaban.ok) << jawaban.galat;
+    EXPECT_EQ(jawaban.nilai, nullptr);
+  }
 }
 
 // A malformed request is refused before any device is touched: the port's line keeps its

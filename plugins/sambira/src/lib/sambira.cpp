@@ -13,9 +13,9 @@ void daftarkanSambira(Jembatan& j, sambira::OpsiKirim opsi) {
       [opsi](const Json& args) -> Hasil<Json> {
         auto p = sambira::bacaPermintaanKirim(args);
         if (!p) return p.galat();
-        // The page cannot tell a sent receipt from an unsent one; stderr says why.
-        sambira::kirim(*p, opsi);
-        return Json(nullptr);
+        // true only when the whole receipt reached the port, so the page can say when it
+        // did not; stderr says why.
+        return sambira::kirim(*p, opsi) == sambira::AkhirKirim::Terkirim ? Json(true) : Json(nullptr);
       },
       Benang::Latar);
 }
