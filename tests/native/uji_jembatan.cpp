@@ -134,6 +134,47 @@ TEST_F(Uji, RefusesMessagesNestedPastTheBoundBeforeBuildingThem) {
   EXPECT_EQ(dijalankan.load(), 0);
 }
 
+// Reading stops at the first level past the bound: what follows it is never looked at, so a
+// text of any length past that point costs nothing (the invalid tail would fail a full scan).
+TEST_F(Uji, StopsReadingAtTheFirstLevelPastTheBound) {
+  const std::string ekor = std::string(1'000'000, '[') + "\xFF bukan json";
+  struct Kasus {
+    std::string pesan;
+    const char* galat;
+  } kasus[] = {
+      {R"({"cmd":"gema","args":{"a":)" + std::string(128, '[') + ekor, "invalid arguments for gema: nested deeper than 128 levels"},
+      {R"({"args":{"a":)" + std::string(128, '[') + ekor, "bridge message nested deeper than 128 levels"},
+      {R"({"cmd":"gema","args":{"a":)" + std::string(127, '[') + "\xFF", "malformed bridge message"},
+  };
+  for (const auto& k : kasus) {
+    auto j = panggilTeks(k.pesan);
+    EXPECT_FALSE(j.ok);
+    EXPECT_EQ(j.galat, k.galat) << k.pesan.substr(0, 40);
+  }
+}
+
+// One message's text is read up to BATAS_PESAN bytes; a longer one is refused unread.
+TEST_F(Uji, RefusesMessagesLongerThanTheCap) {
+  auto pesanSepanjang = [](std::size_t n) {
+    const std::string awal = R"({"cmd":"gema","args":{"a":")", akhir = R"("}})";
+    return awal + std::string(n - awal.size() - akhir.size(), 'x') + akhir;
+  };
+  struct Kasus {
+    std::size_t panjang;
+    bool diterima;
+  } kasus[] = {{BATAS_PESAN, true}, {BATAS_PESAN + 1, false}};
+  for (const auto& k : kasus) {
+    SCOPED_TRACE(k.panjang);
+    auto j = panggilTeks(pesanSepanjang(k.panjang));
+    ASSERT_EQ(j.ok, k.diterima) << j.galat;
+    if (k.diterima) {
+      EXPECT_EQ(j.nilai["a"].get_ref<const std::string&>().size(), k.panjang - 30);
+    } else {
+      EXPECT_EQ(j.galat, "bridge message larger than 64 MiB");
+    }
+  }
+}
+
 TEST_F(Uji, BackgroundCommandsRunOffTheGuiThreadAndAnswerOnIt) {
   Gerbang gerbang;
   std::thread::id idPekerja;

@@ -239,6 +239,20 @@ class Relay : public ::testing::Test {
       res.set_redirect("http://0.0.0.0:" + std::to_string(pelayan_->port()) + "/akhir", 302);
     });
     for (const char* jalur : {"/@x", "//x", "/\\x", "//contoh.invalid/x"}) s.rute(jalur, balas(200, {}, "[]"));
+    // A JSON text body of exactly `n` bytes: one string.
+    auto isiPas = [](std::size_t n) {
+      return [n](const httplib::Request&, httplib::Response& res) {
+        std::string isi(n, 'x');
+        isi.front() = isi.back() = '"';
+        res.set_content(isi, "application/json");
+      };
+    };
+    s.rute("/isi-pas-batas", isiPas(tendara::api::BATAS_ISI_BALASAN));
+    s.rute("/isi-lewat-batas", isiPas(tendara::api::BATAS_ISI_BALASAN + 1));
+    s.rute("/isi-lewat-batas-422", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 422;
+      res.set_content(std::string(tendara::api::BATAS_ISI_BALASAN + 1, ' '), "application/json");
+    });
     s.rute("/putus", [](const httplib::Request&, httplib::Response& res) {
       res.status = 200;
       // Promises 100 bytes, sends 10, then drops the connection.
@@ -441,6 +455,33 @@ TEST_F(Relay, SetiapKasusSesuaiTabel) {
     }
     if (k.tipe) {
       EXPECT_EQ(r.tipe, *k.tipe);
+    }
+  }
+}
+
+// A reply body up to the limit is delivered; one byte more ends the exchange as failed, with
+// nothing of it kept.
+TEST_F(Relay, IsiBalasanDibatasi) {
+  const std::size_t batas = tendara::api::BATAS_ISI_BALASAN;
+  struct Kasus {
+    const char* alamat;
+    bool diterima;
+  } tabel[] = {
+      {"/isi-pas-batas", true},
+      {"/isi-lewat-batas", false},
+      {"/isi-lewat-batas-422", false},
+  };
+  for (const auto& k : tabel) {
+    SCOPED_TRACE(k.alamat);
+    json hasil = kirim(pelayan_->asal(), Permintaan{k.alamat, std::nullopt, ""});
+    if (k.diterima) {
+      ASSERT_TRUE(hasil.is_object());
+      EXPECT_EQ(hasil["status"], 200);
+      ASSERT_TRUE(hasil["body"].is_string());
+      EXPECT_EQ(hasil["body"].get_ref<const std::string&>().size(), batas - 2);
+    } else {
+      // Not EXPECT_EQ: a failure would print 64 MiB.
+      EXPECT_TRUE(hasil == "G") << hasil.dump().substr(0, 80);
     }
   }
 }

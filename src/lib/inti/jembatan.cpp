@@ -120,17 +120,20 @@ void Jembatan::panggil(const std::string& nama, const Json& args, Balas balas) {
 }
 
 void Jembatan::panggilTeks(std::string_view teks, Balas balas) {
+  if (teks.size() > BATAS_PESAN) {
+    return balas(gagal("bridge message larger than " + std::to_string(BATAS_PESAN >> 20) + " MiB"));
+  }
   auto pesan = uraiJsonTerbatas(teks, 1 + KEDALAMAN_ARGUMEN);
   const Json& m = pesan.nilai;
-  if (!pesan.sah || !m.is_object() || !m.contains("cmd") || !m["cmd"].is_string()) {
-    return balas(gagal("malformed bridge message"));
-  }
-  auto nama = m["cmd"].get<std::string>();
+  const bool adaNama = m.is_object() && m.contains("cmd") && m["cmd"].is_string();
+  const std::string terlaluDalam = "nested deeper than " + std::to_string(KEDALAMAN_ARGUMEN) + " levels";
   if (pesan.terlaluDalam) {
-    // The too-deep part was never built; what is left names the command.
-    return balas(dariGalat(nama, Galat::argumen("nested deeper than " + std::to_string(KEDALAMAN_ARGUMEN) + " levels")));
+    // Reading stopped at the first level past the bound; the name counts when it came before.
+    if (!adaNama) return balas(gagal("bridge message " + terlaluDalam));
+    return balas(dariGalat(m["cmd"].get<std::string>(), Galat::argumen(terlaluDalam)));
   }
-  panggil(nama, m.value("args", Json::object()), std::move(balas));
+  if (!pesan.sah || !adaNama) return balas(gagal("malformed bridge message"));
+  panggil(m["cmd"].get<std::string>(), m.value("args", Json::object()), std::move(balas));
 }
 
 std::string argTeks(const Json& args, const char* nama) {

@@ -50,6 +50,9 @@ class BalasTunda {
 // ArgumenSalah thrown before answering becomes the argument error.
 using PenanganTunda = std::function<void(const Json& args, BalasTunda balas)>;
 
+// The longest message text the bridge reads; a longer one is refused unread.
+inline constexpr std::size_t BATAS_PESAN = std::size_t{64} << 20;
+
 // Arguments nest at most this deep, the argument object itself being level 1.
 inline constexpr std::size_t KEDALAMAN_ARGUMEN = KEDALAMAN_MAKS;
 
@@ -77,7 +80,7 @@ class Jembatan {
 
   // Decodes the page's JSON text {"id": ..., "cmd": ..., "args": {...}} and calls. The whole
   // message may nest one level more than KEDALAMAN_ARGUMEN (its own object); a deeper one is
-  // refused before anything is built from it.
+  // refused at its first level past the bound, and a text longer than BATAS_PESAN unread.
   void panggilTeks(std::string_view teks, Balas balas);
 
  private:

@@ -16,14 +16,15 @@ using Json = nlohmann::json;
 inline constexpr std::size_t KEDALAMAN_MAKS = 128;
 
 struct JsonTerbatas {
-  bool sah = false;           // one complete JSON value, with only white space around it
-  bool terlaluDalam = false;  // it nested deeper than the bound
-  // When sah: the value; when also terlaluDalam, with its too-deep parts left out.
+  bool sah = false;           // one complete JSON value within the bound, with only white space around it
+  bool terlaluDalam = false;  // reading stopped at the first container past the bound
+  // When sah: the value. When terlaluDalam: what was read before the stop (the rest of the
+  // text is never looked at).
   Json nilai;
 };
 
-// Parses without ever building anything deeper than `batas` levels; the parse itself keeps
-// its own stack, so no depth is too much for it.
+// Parses without ever building or scanning anything deeper than `batas` levels: the first
+// container past the bound ends the parse, so memory and time stay bounded by what came before.
 JsonTerbatas uraiJsonTerbatas(std::string_view teks, std::size_t batas = KEDALAMAN_MAKS);
 
 }  // namespace tendara

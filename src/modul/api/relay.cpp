@@ -140,6 +140,11 @@ size_t terimaIsi(char* data, size_t ukuran, size_t n, void* pengguna) {
   t->gerakTerakhir = Jam::now();
   // Other statuses are answered without their body: stop the download.
   if (!t->bacaIsi) return 0;
+  if (ukuran * n > t->opsi->batasIsi - t->isi.size()) {
+    // Too large to hold: stop the download and let go of what came so far.
+    std::string().swap(t->isi);
+    return 0;
+  }
   t->isi.append(data, ukuran * n);
   return ukuran * n;
 }
@@ -297,8 +302,9 @@ Json kirim(const std::string& asal, const Permintaan& p, const Opsi& opsi) {
         return Json{{"status", 401}, {"header", daftarKuki(t.kukiSelesai)}, {"body", nullptr}};
       case 200:
       case 422: {
-        // The reply broke off (or stalled) while its body was read: a partial body must
-        // not pass for the backend's answer, so it is reported like any failed exchange.
+        // The reply broke off, stalled or outgrew the body limit while its body was read: a
+        // partial body must not pass for the backend's answer, so it is reported like any
+        // failed exchange.
         if (rc != CURLE_OK) return "G";
         Json isi;
         if (auto nilai = uraiJson(t.isi)) {

@@ -32,9 +32,13 @@ struct BatasWaktu {
   std::chrono::milliseconds macet{120'000};   // no byte moved either way: the exchange is dead
 };
 
+// The largest reply body the relay keeps; a longer one ends the exchange as failed ("G").
+inline constexpr std::size_t BATAS_ISI_BALASAN = std::size_t{64} << 20;
+
 struct Opsi {
   BatasWaktu batas;
   const std::atomic<bool>* berhenti = nullptr;  // set: the transfer gives up at once
+  std::size_t batasIsi = BATAS_ISI_BALASAN;
 };
 
 // Performs the exchange with a fresh client. Never throws; returns the reply
