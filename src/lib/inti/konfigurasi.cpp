@@ -19,6 +19,11 @@ Konfigurasi Konfigurasi::dariBangunan() {
   ganti(k.hostPembaruan, "TENDARA_UJI_HOST_PEMBARUAN");
   ganti(k.kunciPembaruan, "TENDARA_UJI_KUNCI_PEMBARUAN");
   ganti(k.hostMasukWeb, "TENDARA_UJI_HOST_MASUK_WEB");
+  if (const char* v = std::getenv("TENDARA_UJI_BATAS_MACET_MS"); v && *v) {
+    char* akhir = nullptr;
+    long long ms = std::strtoll(v, &akhir, 10);
+    if (*akhir == '\0' && ms > 0) k.batasMacetRelayMs = ms;
+  }
 #endif
   return k;
 }

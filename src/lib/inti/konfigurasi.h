@@ -55,6 +55,9 @@ namespace tendara {
 struct Konfigurasi {
   std::string asalBackend, hostMedia, hostPembaruan, kunciPembaruan, hostMasukWeb, situsWeb, halamanProduk,
       surelDukungan, domainProduksi;
+  // How long the relay waits with no byte moving; 0 keeps the relay's own limit. Only automation
+  // builds set it (TENDARA_UJI_BATAS_MACET_MS), so a journey can reach the limit in seconds.
+  long long batasMacetRelayMs = 0;
   // The build's values; automation builds take TENDARA_UJI_* overrides from the environment.
   static Konfigurasi dariBangunan();
 };

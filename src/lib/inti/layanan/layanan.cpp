@@ -29,7 +29,9 @@ void daftarkanSemua(Jembatan& j, StatusLayanan& s, Antarmuka& a) {
   daftarkanNotifikasi(j, a.desktop);  // 9
   s.tautan.daftarkan(j);              // 10
   daftarkanDialog(j, a.dialog, s.berkas);  // 11
-  daftarkanPerintahApi(j, s.konfigurasi.asalBackend);
+  api::BatasWaktu batas;
+  if (s.konfigurasi.batasMacetRelayMs > 0) batas.macet = std::chrono::milliseconds(s.konfigurasi.batasMacetRelayMs);
+  daftarkanPerintahApi(j, s.konfigurasi.asalBackend, batas);
   daftarkanPerintahKoneksi(j, s.konfigurasi.asalBackend);
 }
 
