@@ -1,7 +1,11 @@
 #include "gtk/jendela_webkit.h"
 
+#include <cstdint>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "aset.h"
 #include "konfigurasi.h"
@@ -23,36 +27,102 @@ constexpr const char* ATURAN_BINGKAI_ATAS = R"JSON([
   {"trigger": {"url-filter": "^about:"}, "action": {"type": "ignore-previous-rules"}}
 ])JSON";
 
-struct Balasan {
+// A call's reply. WebKit builds the values it hands a signal in a shared script context that it
+// drops after a few idle seconds, and a reply value must come from the context it holds at
+// that moment: nothing of the signal's context outlives the signal. An answer that comes
+// later waits in `parkir`, and the bridge's world is asked to post its token back; that
+// message arrives with a context WebKit holds now, and the answer is built in it there.
+struct Panggilan {
   WebKitScriptMessageReply* balas;
-  JSCContext* konteks;
+  JSCContext* konteksKini;  // the signal's context, only while the signal runs
 };
+
+struct Parkir {
+  WebKitScriptMessageReply* balas;
+  std::string json;
+};
+std::map<std::uint64_t, Parkir> parkir;  // GUI thread only
+std::uint64_t tokenBerikut = 1;
+
+void kembalikanJson(WebKitScriptMessageReply* balas, JSCContext* konteks, const std::string& json) {
+  JSCValue* v = jsc_value_new_string(konteks, json.c_str());
+  webkit_script_message_reply_return_value(balas, v);
+  g_object_unref(v);
+}
+
+void padaJemputSelesai(GObject* sumber, GAsyncResult* hasil, gpointer data) {
+  const auto token = static_cast<std::uint64_t>(GPOINTER_TO_SIZE(data));
+  GError* galat = nullptr;
+  if (JSCValue* v = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(sumber), hasil, &galat)) {
+    g_object_unref(v);
+  }
+  if (galat) {
+    // The page went away before it could fetch the answer: nobody waits for it any more.
+    std::cerr << "tendara: a bridge answer could not be delivered (" << galat->message << ")\n";
+    g_error_free(galat);
+    if (auto it = parkir.find(token); it != parkir.end()) {
+      webkit_script_message_reply_return_error_message(it->second.balas, "bridge answer lost");
+      webkit_script_message_reply_unref(it->second.balas);
+      parkir.erase(it);
+    }
+  }
+}
+
+void jawab(Aplikasi* app, Panggilan& p, Jawaban j) {
+  WebKitScriptMessageReply* balas = std::exchange(p.balas, nullptr);
+  if (!j.ok) {
+    // An error text needs no script value: answered at once, wherever this runs.
+    webkit_script_message_reply_return_error_message(balas, j.galat.c_str());
+    webkit_script_message_reply_unref(balas);
+    return;
+  }
+  auto json = j.nilai.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (p.konteksKini) {
+    kembalikanJson(balas, p.konteksKini, json);
+    webkit_script_message_reply_unref(balas);
+    return;
+  }
+  if (!app->tampilan) {
+    webkit_script_message_reply_unref(balas);  // closing: WebKit answers the call itself
+    return;
+  }
+  const std::uint64_t token = tokenBerikut++;
+  parkir.emplace(token, Parkir{balas, std::move(json)});
+  GVariantDict dict;
+  g_variant_dict_init(&dict, nullptr);
+  g_variant_dict_insert(&dict, "t", "d", static_cast<double>(token));
+  webkit_web_view_call_async_javascript_function(app->tampilan, "window.webkit.messageHandlers.tendara.postMessage(t);",
+                                                 -1, g_variant_dict_end(&dict), DUNIA, nullptr, nullptr,
+                                                 padaJemputSelesai, GSIZE_TO_POINTER(token));
+}
 
 gboolean padaPesan(WebKitUserContentManager*, JSCValue* nilai, WebKitScriptMessageReply* balas, gpointer data) {
   auto* app = static_cast<Aplikasi*>(data);
+  if (jsc_value_is_number(nilai)) {
+    // A parked answer's token, posted by the shell itself (the glue only ever posts text).
+    JSCContext* konteks = jsc_value_get_context(nilai);
+    if (auto it = parkir.find(static_cast<std::uint64_t>(jsc_value_to_double(nilai))); it != parkir.end()) {
+      kembalikanJson(it->second.balas, konteks, it->second.json);
+      webkit_script_message_reply_unref(it->second.balas);
+      parkir.erase(it);
+    }
+    JSCValue* kosong = jsc_value_new_null(konteks);
+    webkit_script_message_reply_return_value(balas, kosong);
+    g_object_unref(kosong);
+    return TRUE;
+  }
   if (!jsc_value_is_string(nilai)) {
     webkit_script_message_reply_return_error_message(balas, "malformed bridge message");
     return TRUE;
   }
+  // The text is all that is taken from the message: nothing of its context is kept.
   gchar* teksMentah = jsc_value_to_string(nilai);
   std::string teks = teksMentah ? teksMentah : "";
   g_free(teksMentah);
 
-  // The answer may come later from a background task: keep the reply and its context alive until then.
-  auto* b = new Balasan{webkit_script_message_reply_ref(balas), JSC_CONTEXT(g_object_ref(jsc_value_get_context(nilai)))};
-  app->jembatan.panggilTeks(teks, [b](Jawaban j) {
-    if (j.ok) {
-      auto json = j.nilai.dump(-1, ' ', false, Json::error_handler_t::replace);
-      JSCValue* v = jsc_value_new_string(b->konteks, json.c_str());
-      webkit_script_message_reply_return_value(b->balas, v);
-      g_object_unref(v);
-    } else {
-      webkit_script_message_reply_return_error_message(b->balas, j.galat.c_str());
-    }
-    webkit_script_message_reply_unref(b->balas);
-    g_object_unref(b->konteks);
-    delete b;
-  });
+  auto p = std::make_shared<Panggilan>(Panggilan{webkit_script_message_reply_ref(balas), jsc_value_get_context(nilai)});
+  app->jembatan.panggilTeks(teks, [app, p](Jawaban j) { jawab(app, *p, std::move(j)); });
+  p->konteksKini = nullptr;  // from here on an answer is parked and fetched
   return TRUE;
 }
 
