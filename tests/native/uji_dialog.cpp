@@ -222,7 +222,7 @@ TEST_F(LayananDialog, PenggantiOtomasiMemilihFolderDariLingkungan) {
       {{{"defaultPath", "/home/kasir/laporan-2024-05-01.zip"},
         {"filters", {{{"name", "Arsip"}, {"extensions", {"zip"}}}}}},
        "laporan-2024-05-01.zip",
-       R"({"nama":"laporan-2024-05-01.zip","saringan":[{"ekstensi":["zip"],"nama":"Arsip"}]})"},
+       R"({"nama":"laporan-2024-05-01.zip","saringan":[{"nama":"Arsip","ekstensi":["zip"]}]})"},
       {Json::object(), "tanpa-nama", R"({"nama":"","saringan":[]})"},
       {{{"defaultPath", "/home/kasir/.."}}, "tanpa-nama", R"({"nama":"","saringan":[]})"},
   };

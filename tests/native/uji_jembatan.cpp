@@ -175,6 +175,14 @@ TEST_F(Uji, RefusesMessagesLongerThanTheCap) {
   }
 }
 
+// The answer keeps the members of every object in the order the page wrote them.
+TEST_F(Uji, KeepsThePagesKeyOrder) {
+  const std::string args = R"({"z":1,"a":{"y":[{"q":1,"b":2}],"c":3},"m":null})";
+  auto j = panggilTeks(R"({"cmd":"gema","args":)" + args + "}");
+  ASSERT_TRUE(j.ok) << j.galat;
+  EXPECT_EQ(j.nilai.dump(), args);
+}
+
 TEST_F(Uji, BackgroundCommandsRunOffTheGuiThreadAndAnswerOnIt) {
   Gerbang gerbang;
   std::thread::id idPekerja;

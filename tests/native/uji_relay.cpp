@@ -11,9 +11,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "antrean_gui.h"
+#include "api/perintah_api.h"
 #include "api/relay.h"
+#include "jembatan.h"
+#include "tugas_latar.h"
 
-using nlohmann::json;
+using json = tendara::Json;
 using tendara::api::bacaArgumen;
 using tendara::api::hostLoopback;
 using tendara::api::kirim;
@@ -326,10 +330,10 @@ TEST_F(Relay, SetiapKasusSesuaiTabel) {
        .args = {{"alamat", "/gema"}, {"kuki", "a=1"}, {"muatan", "ni-1"}},
        .harapan = rekaman(200, json::array(), {{"ok", true}}), .lawan = Lawan::Mentah,
        .metode = "POST", .isi = "\"ni-1\"", .tipe = std::optional<std::string>("application/json")},
-      {.nama = "muatan an object is sent compact",
+      {.nama = "muatan an object is sent compact, its members in the caller's order",
        .args = {{"alamat", "/gema"}, {"kuki", ""}, {"muatan", {{"nama", "Kopi"}, {"harga", 15000}}}},
        .harapan = rekaman(200, json::array(), {{"ok", true}}), .lawan = Lawan::Mentah,
-       .isi = R"({"harga":15000,"nama":"Kopi"})", .tipe = std::optional<std::string>("application/json")},
+       .isi = R"({"nama":"Kopi","harga":15000})", .tipe = std::optional<std::string>("application/json")},
       {.nama = "empty kuki still sends the cookie header",
        .args = {{"alamat", "/gema"}, {"kuki", ""}},
        .harapan = rekaman(200, json::array(), {{"ok", true}}), .lawan = Lawan::Mentah,
@@ -484,6 +488,28 @@ TEST_F(Relay, IsiBalasanDibatasi) {
       EXPECT_TRUE(hasil == "G") << hasil.dump().substr(0, 80);
     }
   }
+}
+
+// The page's payload reaches the backend with its fields in the page's order, at every level:
+// through the bridge's parse, the relay's copy and its serialisation.
+TEST_F(Relay, MuatanTibaDenganUrutanHalaman) {
+  const std::string muatan =
+      R"({"ni-tempat-usaha":"t1","ni-sesi":"s1","tipe-pesanan":null,"nama-pemesan":"",)"
+      R"("metode-pembayaran":{"tipe":"tunai","bank":"tunai"},"pertukaran-tunai":{"diterima":20000,"kembalian":5000},)"
+      R"("ni-kupon":"","diskon":{"harga":10,"satuan":"Persen","jumlah":0},"layanan":{"harga":0,"satuan":"Persen","jumlah":0},)"
+      R"("ni-pajak":[],"detail-transaksi":[{"ni":"p1","varian":["v2","v1"],"satuan":{"Jumlah":"Pcs"},"jumlah":2}]})";
+  AntreanGui gui;
+  tendara::TugasLatar latar;
+  tendara::Jembatan jembatan{latar, gui.keGui()};
+  tendara::daftarkanPerintahApi(jembatan, pelayan_->asal());
+  pelayan_->lupakan();
+  std::optional<tendara::Jawaban> jawaban;
+  jembatan.panggilTeks(R"({"id":1,"cmd":"api","args":{"alamat":"/gema","muatan":)" + muatan + R"(,"kuki":""}})",
+                       [&](tendara::Jawaban j) { jawaban = std::move(j); });
+  ASSERT_TRUE(gui.pompaSampai([&] { return jawaban.has_value(); }, std::chrono::seconds(20)));
+  ASSERT_TRUE(jawaban->ok) << jawaban->galat;
+  EXPECT_EQ(pelayan_->terakhir().isi, muatan);
+  EXPECT_TRUE(latar.hentikan(std::chrono::seconds(10)));
 }
 
 // Only arguments of the wrong type are the bridge's to refuse.

@@ -12,7 +12,7 @@
 #include "tulis_atomik.h"
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+using json = tendara::Json;
 using tendara::BerkasToko;
 using tendara::DaftarToko;
 

@@ -9,7 +9,9 @@
 
 namespace tendara {
 
-using Json = nlohmann::json;
+// Objects keep their members in the order they were read or inserted: what the page sends
+// reaches the backend with its fields in the page's order.
+using Json = nlohmann::ordered_json;
 
 // The deepest nesting accepted anywhere. The outermost value counts as level 1, so "[]" is
 // level 1, "[[]]" level 2 and "[[1]]" too (scalars add no level).

@@ -112,6 +112,15 @@ describe("a sale at the cashier", () => {
     const badan = JSON.parse(terakhir.badan) as Record<string, unknown>;
     assert.deepEqual(badan.diskon, { harga: 10, satuan: "Persen", jumlah: 0 });
     assert.deepEqual((badan["pertukaran-tunai"] as { diterima: number }).diterima, 100000);
+    // The raw text on the wire has the fields in the order the page wrote them, at every level
+    // (JSON.parse keeps the text's order of non-numeric keys).
+    assert.deepEqual(Object.keys(badan), [
+      "ni-tempat-usaha", "ni-sesi", "tipe-pesanan", "nama-pemesan", "metode-pembayaran", "pertukaran-tunai",
+      "ni-kupon", "diskon", "layanan", "ni-pajak", "detail-transaksi",
+    ]);
+    assert.deepEqual(Object.keys(badan["metode-pembayaran"] as object), ["tipe", "bank"]);
+    assert.deepEqual(Object.keys(badan.diskon as object), ["harga", "satuan", "jumlah"]);
+    for (const b of badan["detail-transaksi"] as object[]) assert.deepEqual(Object.keys(b), ["ni", "varian", "satuan", "jumlah"]);
     await tunggu(async () => terakhir.balasan !== undefined, 10000, "the upload's reply");
     const [catatan] = JSON.parse(terakhir.balasan!.toString("utf8")) as [{ kembalian: number; struk: number[] }];
 
