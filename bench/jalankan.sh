@@ -4,6 +4,7 @@
 # automation builds, so start-up and idle memory run that build; size is the release build's.
 #   bash bench/jalankan.sh            all of them
 #   BENCH_LEWATI_BANGUN=1 ...         reuse the builds of a previous run
+#   BENCH_RENDAM=500 ...              also the till soak: that many sales in a row (long; off by default)
 set -euo pipefail
 AKAR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$AKAR"
@@ -94,6 +95,10 @@ catat "(e) receipt transfer on a pty"
 ukur bash bench/sambira.sh "$RILIS"
 catat "(f) the cashier with a large catalogue"
 ukur nice node --import tsx bench/kasir.ts "$OTOMASI/tendara" "${BENCH_PRODUK:-5000}" 5
+if [[ -n "${BENCH_RENDAM:-}" ]]; then
+  catat "(g) the till left open: $BENCH_RENDAM sales in a row"
+  ukur nice node --import tsx bench/rendam-kasir.ts "$OTOMASI/tendara" "$BENCH_RENDAM"
+fi
 
 catat "summary (page: $(cat "$KERJA/halaman.txt" 2>/dev/null || echo unknown); load average now: $(cut -d' ' -f1-3 /proc/loadavg))"
 node -e '

@@ -2,7 +2,7 @@
 // to the frame that draws the grid; one order line change to the counts recomputed and drawn;
 // and a confirmed sale to the first receipt byte on a pseudo-terminal printer.
 // Usage: node --import tsx bench/kasir.ts AUTOMATION_BINARY [PRODUCTS] [SALES]
-import { catatHasil, median, persentil } from "./lib.ts";
+import { catatHasil, median, persentil, sesiTerbuka } from "./lib.ts";
 
 const [biner, nTeks, jualTeks] = process.argv.slice(2);
 if (!biner) {
@@ -13,31 +13,6 @@ const N = Number(nTeks ?? 5000);
 const JUAL = Number(jualTeks ?? 5);
 const PERUBAHAN = 30;
 const MUAT = 3;
-
-async function postJson(asal: string, alamat: string, muatan: unknown, kuki = ""): Promise<{ r: Response; isi: unknown }> {
-  const r = await fetch(asal + alamat, { method: "POST", headers: { "content-type": "application/json", cookie: kuki }, body: JSON.stringify(muatan) });
-  return { r, isi: r.status === 200 ? await r.json() : await r.text() };
-}
-
-/** Signs the demo owner in and opens a session on the backend: the settings a working till has. */
-async function sesiTerbuka(asal: string): Promise<Record<string, string>> {
-  const masuk = await postJson(asal, "/modul/akun/masuk-akun", {
-    layanan: "Tendara", "nama-akun-atau-alamat-surel": "demo", "kata-sandi": "TendaraDemo2025", "kunci-masuk": null,
-  });
-  const ni = (masuk.isi as { ni: string }[])[0]!.ni;
-  const kuki: Record<string, string> = {};
-  for (const v of masuk.r.headers.getSetCookie()) {
-    const [nama, nilai] = v.split(";")[0]!.split("=");
-    kuki[nama!] = nilai!;
-  }
-  const teks = `_koak=${kuki._koak};_kots=${kuki._kots}`;
-  const tempat = ((await postJson(asal, "/tendara/manajemen/unduh-tempat-usaha", ni, teks)).isi as { ni: string }[])[0]!.ni;
-  const sesi = await postJson(asal, "/modul/tendara/unggah-sesi-mulai", {
-    ni, "ni-tempat-usaha": tempat, "nama-pengguna": "Pemilik", pin: "123456", tipe: "Admin", perangkat: "bench",
-    "ni-jadwal": null, mulai: Math.floor(Date.now() / 1000), "uang-tunai": 100000, catatan: null,
-  }, teks);
-  return { Ni: ni, NiTempatUsaha: tempat, NiPengguna: ni, TipePengguna: "Admin", NiSesi: (sesi.isi as string[])[0]!, _koak: kuki._koak!, _kots: kuki._kots! };
-}
 
 const SKRIP_MUAT = `
 const selesai = arguments[arguments.length - 1];

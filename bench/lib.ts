@@ -203,6 +203,16 @@ export function pssKiB(pid: number): number {
   return m ? Number(m[1]) : 0;
 }
 
+/**
+ * PSS in KiB with its anonymous (the process's own heap) and shared-memory parts. On a machine where
+ * other programs map the same libraries, the file-backed part moves as they come and go.
+ */
+export function pssAnonKiB(pid: number): { pss: number; anon: number; shmem: number } {
+  const teks = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8");
+  const nilai = (nama: string) => Number(teks.match(new RegExp(`^${nama}:\\s+(\\d+) kB`, "m"))?.[1] ?? 0);
+  return { pss: nilai("Pss"), anon: nilai("Pss_Anon"), shmem: nilai("Pss_Shmem") };
+}
+
 /** Appends one result row for jalankan.sh's table when BENCH_HASIL names a file. */
 export function catatHasil(baris: Record<string, unknown>): void {
   if (process.env.BENCH_HASIL) appendFileSync(process.env.BENCH_HASIL, JSON.stringify(baris) + "\n");
@@ -282,4 +292,29 @@ export async function denganUlang<T>(nama: string, f: () => Promise<T>): Promise
     console.log(`(${nama}: a run failed and is repeated once: ${String(e).split("\n")[0]})`);
     return await f();
   }
+}
+
+async function postJson(asal: string, alamat: string, muatan: unknown, kuki = ""): Promise<{ r: Response; isi: unknown }> {
+  const r = await fetch(asal + alamat, { method: "POST", headers: { "content-type": "application/json", cookie: kuki }, body: JSON.stringify(muatan) });
+  return { r, isi: r.status === 200 ? await r.json() : await r.text() };
+}
+
+/** Signs the demo owner in and opens a session on the backend: the settings a working till has. */
+export async function sesiTerbuka(asal: string): Promise<Record<string, string>> {
+  const masuk = await postJson(asal, "/modul/akun/masuk-akun", {
+    layanan: "Tendara", "nama-akun-atau-alamat-surel": "demo", "kata-sandi": "TendaraDemo2025", "kunci-masuk": null,
+  });
+  const ni = (masuk.isi as { ni: string }[])[0]!.ni;
+  const kuki: Record<string, string> = {};
+  for (const v of masuk.r.headers.getSetCookie()) {
+    const [nama, nilai] = v.split(";")[0]!.split("=");
+    kuki[nama!] = nilai!;
+  }
+  const teks = `_koak=${kuki._koak};_kots=${kuki._kots}`;
+  const tempat = ((await postJson(asal, "/tendara/manajemen/unduh-tempat-usaha", ni, teks)).isi as { ni: string }[])[0]!.ni;
+  const sesi = await postJson(asal, "/modul/tendara/unggah-sesi-mulai", {
+    ni, "ni-tempat-usaha": tempat, "nama-pengguna": "Pemilik", pin: "123456", tipe: "Admin", perangkat: "bench",
+    "ni-jadwal": null, mulai: Math.floor(Date.now() / 1000), "uang-tunai": 100000, catatan: null,
+  }, teks);
+  return { Ni: ni, NiTempatUsaha: tempat, NiPengguna: ni, TipePengguna: "Admin", NiSesi: (sesi.isi as string[])[0]!, _koak: kuki._koak!, _kots: kuki._kots! };
 }
