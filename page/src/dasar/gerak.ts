@@ -1,6 +1,11 @@
 // Motion presets shared by every screen; all of them fall still when the system asks for reduced motion.
 import { spring, type AnimationOptionsWithOverrides, type MotionKeyframesDefinition, type VariantDefinition } from "@motionone/dom";
 import { createRoot, createSignal } from "solid-js";
+import { pasangPelepasAnimasi } from "./pelepas-animasi";
+
+// Every moving part of the page takes its motion from here, so the animations it starts are
+// released from here too.
+pasangPelepasAnimasi();
 
 const kueri = typeof matchMedia === "function" ? matchMedia("(prefers-reduced-motion: reduce)") : undefined;
 const [kurangi, setKurangi] = createRoot(() => createSignal(kueri?.matches ?? false));
