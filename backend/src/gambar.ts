@@ -6,6 +6,7 @@ import { PNG } from "pngjs";
 import type { Gambar } from "@tendara/contract";
 import type { Db } from "./db";
 import { Tolak, type Konteks } from "./konteks";
+import { media, mediaMilikAkun, tambahMedia } from "./rekaman/media";
 
 const POLA_NAMA = /^[0-9a-f]{32}$/;
 const SISI_MAKS = 4096;
@@ -24,8 +25,7 @@ export function simpanGambar(k: Konteks, gambar: Gambar): string | null {
   if (gambar === null) return null;
   const { sumber, deskripsi } = gambar;
   if (POLA_NAMA.test(sumber)) {
-    const ada = k.db.prepare("SELECT 1 FROM media WHERE nama = ? AND ni_akun = ?").get(sumber, k.niAkun);
-    if (!ada) throw new Tolak("Gambar tidak ditemukan");
+    if (!mediaMilikAkun(k.db, k.niAkun, sumber)) throw new Tolak("Gambar tidak ditemukan");
     return JSON.stringify({ sumber, deskripsi });
   }
   if (!/^[A-Za-z0-9+/]+={0,2}$/.test(sumber)) throw new Tolak("Gambar tidak valid, harus berupa PNG");
@@ -40,7 +40,7 @@ export function simpanGambar(k: Konteks, gambar: Gambar): string | null {
 /** Stores an encoded PNG for an account under a fresh name, the one the media host serves it by. */
 export function simpanPng(db: Db, niAkun: string, bita: Buffer, lebar: number, tinggi: number): string {
   const nama = crypto.randomBytes(16).toString("hex");
-  db.prepare("INSERT INTO media (nama, ni_akun, png, lebar, tinggi) VALUES (?, ?, ?, ?, ?)").run(nama, niAkun, bita, lebar, tinggi);
+  tambahMedia(db, { nama, niAkun, png: bita, lebar, tinggi });
   return nama;
 }
 
@@ -82,7 +82,7 @@ export function perkecil(sumber: PNG, batas: number): PNG {
 
 export function ambilMedia(db: Db, nama: string, batas: number | null): Buffer | null {
   if (!POLA_NAMA.test(nama)) return null;
-  const baris = db.prepare("SELECT png, lebar, tinggi FROM media WHERE nama = ?").get(nama) as { png: Buffer; lebar: number; tinggi: number } | undefined;
+  const baris = media(db, nama);
   if (!baris) return null;
   if (batas === null || Math.max(baris.lebar, baris.tinggi) <= batas) return baris.png;
   const png = bacaPng(baris.png);

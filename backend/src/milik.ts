@@ -1,20 +1,23 @@
 // Ownership checks: every record is reached through a location that belongs
-// to the signed-in account.
+// to the signed-in account, and stock and sales go into an open session of it.
 
 import { Tolak, PESAN_TEMPAT_TIDAK_DITEMUKAN, type Konteks } from "./konteks";
-
-export interface BarisTempat {
-  ni: string; ni_akun: string; ni_wilayah: string; nama: string; deskripsi: string | null;
-  alamat_surel: string; nomor_telepon: string | null; detail_alamat: string | null;
-  gambar: string | null; tipe: string; zona_menit: number; dibuat: number;
-}
+import { sesiTerbukaDi, type BarisSesi } from "./rekaman/sesi";
+import { tempatAkun, type BarisTempat } from "./rekaman/tempat-usaha";
 
 export function tempatMilik(k: Konteks, niTempat: string): BarisTempat {
-  const baris = k.db.prepare("SELECT * FROM tempat_usaha WHERE ni = ? AND ni_akun = ?").get(niTempat, k.niAkun) as BarisTempat | undefined;
+  const baris = tempatAkun(k.db, k.niAkun, niTempat);
   if (!baris) throw new Tolak(PESAN_TEMPAT_TIDAK_DITEMUKAN);
   return baris;
 }
 
 export function akunSendiri(k: Konteks, ni: string): void {
   if (ni !== k.niAkun) throw new Tolak("Akun tidak valid");
+}
+
+/** An open session of this location, or a refusal. */
+export function sesiTerbuka(k: Konteks, niSesi: string, niTempat: string): BarisSesi {
+  const s = sesiTerbukaDi(k.db, niTempat, niSesi);
+  if (!s) throw new Tolak("Sesi tidak valid");
+  return s;
 }

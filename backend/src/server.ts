@@ -8,8 +8,8 @@ import {
 } from "@tendara/contract";
 import { bukaDb, type Db } from "./db";
 import { Tolak, tolak, type Jawaban, type Konteks, type Setelan } from "./konteks";
-import { loginDariKuki, kukiKedaluwarsa } from "./rute/akun";
-import { PENANGAN } from "./rute/index";
+import { loginDariKuki, kukiKedaluwarsa } from "./login";
+import { PENANGAN } from "./penangan";
 import { siapkanData, type ModeData } from "./seed/index";
 import { layaniMedia } from "./web/media";
 import { layaniHalamanWeb } from "./web/pendaftaran";

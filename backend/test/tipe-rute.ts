@@ -6,7 +6,7 @@
 
 import type { BadanNull } from "@tendara/contract";
 import { kosong, ok, tolak, type Penangan, type SebagianPenangan, type TabelPenangan } from "../src/konteks";
-import { PENANGAN } from "../src/rute/index";
+import { PENANGAN } from "../src/penangan";
 import { FAKTOR_SATUAN, type FaktorSatuan } from "../src/satuan";
 
 // A misspelled route: as a table key, and as a handler's route.

@@ -1,3 +1,4 @@
+export * from "./aturan";
 export * from "./perintah";
 export * from "./periksa";
 export * from "./rekaman";

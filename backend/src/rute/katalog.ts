@@ -1,71 +1,45 @@
 // Catalogue of a location: categories and variants (with sub items),
 // products with their five relations, raw materials and suppliers.
 
-import type { BahanBaku, EntriBahanBaku, EntriVarian, Penyedia, PermintaanUnduhSatu, Produk } from "@tendara/contract";
-import { bacaJson, type Db } from "../db";
+import { pesanIsianBahanBaku, pesanIsianGrup, pesanIsianPenyedia, pesanIsianProduk, type BahanBaku, type EntriBahanBaku, type EntriVarian, type Penyedia, type PermintaanUnduhSatu, type Produk } from "@tendara/contract";
+import { statusSah } from "../daftar-tetap";
+import type { Db } from "../db";
 import { simpanGambar } from "../gambar";
 import { ok, kosong, tolak, daftarAtauKosong, Tolak, type Konteks, type Penangan, type SebagianPenangan } from "../konteks";
 import { tempatMilik } from "../milik";
+import { satuBahanBaku, semuaBahanBaku, tambahBahanBaku, ubahBahanBaku } from "../rekaman/bahan-baku";
+import type { BarisData } from "../rekaman/dasar";
+import {
+  adaGrup, aturUrutanSub, hapusSub, niSub, semuaGrup, tambahGrup, tambahSub, ubahNamaGrup, ubahSub, type JenisGrup,
+} from "../rekaman/grup";
+import { satuPenyedia, semuaPenyedia, tambahPenyedia, ubahPenyedia } from "../rekaman/penyedia";
+import { lepasSubDariProduk, satuProduk, semuaProduk, tambahProduk, ubahProduk } from "../rekaman/produk";
 import { niBaru } from "../sandi";
-import { bacaSatuan, bulatkan } from "../satuan";
-import { statusSah } from "./rujukan";
-
-export type JenisGrup = "kategori" | "varian";
-type TabelData = "produk" | "bahan_baku" | "penyedia" | "jadwal";
-
-export interface BarisData<T> { ni: string; data: T; stok: number }
-
-/** Rows of a JSON-data table for one location, oldest first. The table name never comes from input. */
-export function semuaData<T>(db: Db, tabel: TabelData, niTempat: string): BarisData<T>[] {
-  const stok = tabel === "produk" || tabel === "bahan_baku" ? "stok" : "0 AS stok";
-  const baris = db.prepare(`SELECT ni, data, ${stok} FROM ${tabel} WHERE ni_tempat_usaha = ? ORDER BY dibuat, rowid`).all(niTempat) as
-    { ni: string; data: string; stok: number }[];
-  return baris.map((b) => ({ ni: b.ni, data: bacaJson<T>(b.data, {} as T), stok: bulatkan(b.stok) }));
-}
-
-export function satuData<T>(db: Db, tabel: TabelData, niTempat: string, ni: string): BarisData<T> | undefined {
-  const stok = tabel === "produk" || tabel === "bahan_baku" ? "stok" : "0 AS stok";
-  const b = db.prepare(`SELECT ni, data, ${stok} FROM ${tabel} WHERE ni = ? AND ni_tempat_usaha = ?`).get(ni, niTempat) as
-    { ni: string; data: string; stok: number } | undefined;
-  return b && { ni: b.ni, data: bacaJson<T>(b.data, {} as T), stok: bulatkan(b.stok) };
-}
+import { bacaSatuan } from "../satuan";
 
 // ---- categories and variants ----
 
-export interface Grup { ni: string; nama: string; sub: { ni: string; nama: string }[] }
-
-export function semuaGrup(db: Db, niTempat: string, jenis: JenisGrup): Grup[] {
-  const grup = db.prepare("SELECT ni, nama FROM grup WHERE ni_tempat_usaha = ? AND jenis = ? ORDER BY dibuat, rowid").all(niTempat, jenis) as
-    { ni: string; nama: string }[];
-  const sub = db.prepare("SELECT ni, nama FROM sub_grup WHERE ni_grup = ? ORDER BY urutan");
-  return grup.map((g) => ({ ni: g.ni, nama: g.nama, sub: sub.all(g.ni) as { ni: string; nama: string }[] }));
-}
-
-const TEKS_GRUP = {
-  kategori: { nama: "Nama kategori tidak boleh kosong", sub: "Nama sub kategori tidak boleh kosong", hilang: "Kategori produk tidak ditemukan" },
-  varian: { nama: "Nama varian tidak boleh kosong", sub: "Nama sub varian tidak boleh kosong", hilang: "Varian tidak ditemukan" },
-};
+const GRUP_HILANG = { kategori: "Kategori produk tidak ditemukan", varian: "Varian tidak ditemukan" };
 
 function unggahGrup(jenis: JenisGrup): Penangan<"/tendara/manajemen/unggah-kategori-produk" | "/tendara/manajemen/unggah-varian"> {
   return (m, k) => {
     tempatMilik(k, m["ni-tempat-usaha"]);
-    const teks = TEKS_GRUP[jenis];
-    if (m.nama.trim() === "") return tolak(teks.nama);
-    if (jenis === "varian" && m.sub.length < 2) return tolak("Jumlah pilihan varian tidak boleh kurang dari 2");
-    if (m.sub.some((s) => s.nama.trim() === "")) return tolak(teks.sub);
+    const salah = pesanIsianGrup(jenis, { nama: m.nama.trim(), sub: m.sub.map((s) => ({ nama: s.nama.trim() })) });
+    if (salah !== null) return tolak(salah);
 
     const simpan = k.db.transaction(() => {
+      const niTempat = m["ni-tempat-usaha"];
       let ni = m.ni;
       const sekarang = k.jam();
       if (ni) {
-        const ada = k.db.prepare("SELECT 1 FROM grup WHERE ni = ? AND ni_tempat_usaha = ? AND jenis = ?").get(ni, m["ni-tempat-usaha"], jenis);
-        if (!ada) throw new Tolak(teks.hilang);
-        k.db.prepare("UPDATE grup SET nama = ? WHERE ni = ?").run(m.nama, ni);
+        if (!adaGrup(k.db, niTempat, jenis, ni)) throw new Tolak(GRUP_HILANG[jenis]);
+        ubahNamaGrup(k.db, ni, m.nama);
       } else {
         ni = niBaru(sekarang);
-        k.db.prepare("INSERT INTO grup (ni, ni_tempat_usaha, jenis, nama, dibuat) VALUES (?, ?, ?, ?, ?)").run(ni, m["ni-tempat-usaha"], jenis, m.nama, sekarang);
+        tambahGrup(k.db, { ni, niTempat, jenis, nama: m.nama, dibuat: sekarang });
       }
-      const tersimpan = new Set((k.db.prepare("SELECT ni FROM sub_grup WHERE ni_grup = ?").all(ni) as { ni: string }[]).map((s) => s.ni));
+      const urutanLama = niSub(k.db, ni);
+      const tersimpan = new Set(urutanLama);
       const dihapus = new Set(m.dihapus.filter((d) => tersimpan.has(d)));
       const dikirim = new Set<string>();
       for (const s of m.sub) {
@@ -74,34 +48,19 @@ function unggahGrup(jenis: JenisGrup): Penangan<"/tendara/manajemen/unggah-kateg
         dikirim.add(s.ni);
       }
       // Stored sub items neither sent nor removed stay, after the ones sent.
-      const sisa = (k.db.prepare("SELECT ni FROM sub_grup WHERE ni_grup = ? ORDER BY urutan").all(ni) as { ni: string }[])
-        .map((s) => s.ni).filter((s) => !dikirim.has(s) && !dihapus.has(s));
-      for (const d of dihapus) k.db.prepare("DELETE FROM sub_grup WHERE ni = ?").run(d);
+      const sisa = urutanLama.filter((s) => !dikirim.has(s) && !dihapus.has(s));
+      for (const d of dihapus) hapusSub(k.db, d);
       let urutan = 0;
       for (const s of m.sub) {
-        if (s.ni) k.db.prepare("UPDATE sub_grup SET nama = ?, urutan = ? WHERE ni = ?").run(s.nama, urutan++, s.ni);
-        else k.db.prepare("INSERT INTO sub_grup (ni, ni_grup, nama, urutan) VALUES (?, ?, ?, ?)").run(niBaru(sekarang), ni, s.nama, urutan++);
+        if (s.ni) ubahSub(k.db, s.ni, s.nama, urutan++);
+        else tambahSub(k.db, { ni: niBaru(sekarang), niGrup: ni, nama: s.nama, urutan: urutan++ });
       }
-      for (const s of sisa) k.db.prepare("UPDATE sub_grup SET urutan = ? WHERE ni = ?").run(urutan++, s);
-      if (dihapus.size) lepasRujukanSub(k.db, m["ni-tempat-usaha"], dihapus);
+      for (const s of sisa) aturUrutanSub(k.db, s, urutan++);
+      if (dihapus.size) lepasSubDariProduk(k.db, niTempat, dihapus);
       return ni;
     });
     return ok([{ ni: simpan() }]);
   };
-}
-
-/** Products forget sub items that no longer exist. */
-function lepasRujukanSub(db: Db, niTempat: string, hilang: Set<string>): void {
-  for (const p of semuaData<Produk>(db, "produk", niTempat)) {
-    const d = p.data;
-    const baru = {
-      ...d,
-      "relasi-kategori-produk": d["relasi-kategori-produk"].filter((n) => !hilang.has(n)),
-      "relasi-varian": d["relasi-varian"].filter((v) => !hilang.has(v.ni)),
-      "relasi-varian-bahan-baku": d["relasi-varian-bahan-baku"].filter((v) => !hilang.has(v.ni)),
-    };
-    db.prepare("UPDATE produk SET data = ? WHERE ni = ?").run(JSON.stringify(baru), p.ni);
-  }
 }
 
 function unduhGrup(jenis: JenisGrup): Penangan<"/tendara/manajemen/unduh-kategori-produk" | "/tendara/manajemen/unduh-varian"> {
@@ -122,7 +81,7 @@ function unduhSatuGrup(jenis: JenisGrup): Penangan<"/tendara/manajemen/unduh-sat
 // ---- products ----
 
 function periksaBahan(db: Db, niTempat: string, daftar: EntriBahanBaku[], pesan: string): EntriBahanBaku[] {
-  const bahan = new Map(semuaData<BahanBaku>(db, "bahan_baku", niTempat).map((b) => [b.ni, b.data]));
+  const bahan = new Map(semuaBahanBaku(db, niTempat).map((b) => [b.ni, b.data]));
   const dilihat = new Set<string>();
   for (const e of daftar) {
     const b = bahan.get(e.ni);
@@ -139,7 +98,7 @@ function periksaRelasiProduk(db: Db, p: Produk): void {
   const t = p["ni-tempat-usaha"];
   const kategori = new Set(semuaGrup(db, t, "kategori").flatMap((g) => [g.ni, ...g.sub.map((s) => s.ni)]));
   if (p["relasi-kategori-produk"].some((n) => !kategori.has(n))) throw new Tolak("Kategori produk tidak valid");
-  const penyedia = new Set(semuaData(db, "penyedia", t).map((x) => x.ni));
+  const penyedia = new Set(semuaPenyedia(db, t).map((x) => x.ni));
   if (p["relasi-penyedia"].some((n) => !penyedia.has(n))) throw new Tolak("Penyedia tidak valid");
 
   const varian = new Map(semuaGrup(db, t, "varian").map((g) => [g.ni, new Set(g.sub.map((s) => s.ni))]));
@@ -161,34 +120,29 @@ function periksaRelasiProduk(db: Db, p: Produk): void {
 
 const unggahProduk: Penangan<"/tendara/manajemen/unggah-produk"> = (m, k) => {
   tempatMilik(k, m["ni-tempat-usaha"]);
-  if (m.nama.trim().length < 3) return tolak("Nama tidak boleh kurang dari 3 karakter");
-  if (m["harga-modal"] <= 0) return tolak("Harga modal tidak boleh kosong");
-  if (m["harga-jual"] <= 0) return tolak("Harga jual tidak boleh kosong");
-  if (!bacaSatuan(m.satuan)) return tolak("Satuan tidak boleh kosong");
-  if (m["pembelian-minimum"] <= 0) return tolak("Pembelian minimum tidak boleh kosong");
-  if (m.stok < 0) return tolak("Stok tidak boleh kurang dari 0");
+  const salah = pesanIsianProduk({ ...m, nama: m.nama.trim() });
+  if (salah !== null) return tolak(salah);
   if (m["stok-minimum"] < 0) return tolak("Stok minimum tidak boleh kurang dari 0");
   if (m["target-penjualan-harian"] < 0) return tolak("Target penjualan harian tidak boleh kurang dari 0");
   if (!statusSah(m.tipe)) return tolak("Status produk tidak valid");
   periksaRelasiProduk(k.db, m);
   const simpan = k.db.transaction(() => {
-    if (m.ni && !k.db.prepare("SELECT 1 FROM produk WHERE ni = ? AND ni_tempat_usaha = ?").get(m.ni, m["ni-tempat-usaha"])) {
-      throw new Tolak("Produk tidak ditemukan");
-    }
+    const niTempat = m["ni-tempat-usaha"];
+    if (m.ni && !satuProduk(k.db, niTempat, m.ni)) throw new Tolak("Produk tidak ditemukan");
     const gambar = simpanGambar(k, m.gambar);
     const { ni: _ni, "ni-tempat-usaha": _t, stok: _s, ...sisa } = m;
-    const data = JSON.stringify({
+    const data = {
       ...sisa,
       "relasi-kategori-produk": [...new Set(m["relasi-kategori-produk"])],
       "relasi-penyedia": [...new Set(m["relasi-penyedia"])],
       gambar: gambar ? JSON.parse(gambar) : null,
-    });
+    };
     if (m.ni) {
-      k.db.prepare("UPDATE produk SET data = ?, stok = ? WHERE ni = ?").run(data, m.stok, m.ni);
+      ubahProduk(k.db, { ni: m.ni, niTempat, data, stok: m.stok });
       return m.ni;
     }
     const ni = niBaru(k.jam());
-    k.db.prepare("INSERT INTO produk (ni, ni_tempat_usaha, data, stok, dibuat) VALUES (?, ?, ?, ?, ?)").run(ni, m["ni-tempat-usaha"], data, m.stok, k.jam());
+    tambahProduk(k.db, { ni, niTempat, data, stok: m.stok, dibuat: k.jam() });
     return ni;
   });
   return ok([{ ni: simpan() }]);
@@ -196,33 +150,33 @@ const unggahProduk: Penangan<"/tendara/manajemen/unggah-produk"> = (m, k) => {
 
 const unduhProduk: Penangan<"/tendara/manajemen/unduh-produk"> = (niTempat, k) => {
   tempatMilik(k, niTempat);
-  return daftarAtauKosong(semuaData<Produk>(k.db, "produk", niTempat).map((p) => ({ ni: p.ni, nama: p.data.nama, gambar: p.data.gambar ?? null })));
+  return daftarAtauKosong(semuaProduk(k.db, niTempat).map((p) => ({ ni: p.ni, nama: p.data.nama, gambar: p.data.gambar ?? null })));
 };
 
 /** What a data column holds: the record without the fields kept in columns of their own. */
 type Tersimpan<T> = Omit<T, "ni" | "ni-tempat-usaha" | "stok">;
 
 /** One stored record with its identifiers put back, if the location has it. */
-function satuRekaman<T>(k: Konteks, tabel: TabelData, m: PermintaanUnduhSatu) {
+function satuRekaman<T>(k: Konteks, baca: (db: Db, niTempat: string, ni: string) => BarisData<T> | undefined, m: PermintaanUnduhSatu) {
   tempatMilik(k, m["ni-tempat-usaha"]);
-  const b = satuData<Tersimpan<T>>(k.db, tabel, m["ni-tempat-usaha"], m.ni);
-  return b && { rekaman: { ...b.data, ni: b.ni, "ni-tempat-usaha": m["ni-tempat-usaha"] }, stok: b.stok };
+  const b = baca(k.db, m["ni-tempat-usaha"], m.ni);
+  return b && { rekaman: { ...(b.data as Tersimpan<T>), ni: b.ni, "ni-tempat-usaha": m["ni-tempat-usaha"] }, stok: b.stok };
 }
 
 const unduhSatuProduk: Penangan<"/tendara/manajemen/unduh-satu-produk"> = (m, k) => {
-  const p = satuRekaman<Produk>(k, "produk", m);
+  const p = satuRekaman<Produk>(k, satuProduk, m);
   return p ? ok([{ ...p.rekaman, stok: p.stok }]) : kosong();
 };
 
 // ---- raw materials and suppliers ----
 
 function periksaPenyediaAda(db: Db, niTempat: string, daftar: string[]): void {
-  const ada = new Set(semuaData(db, "penyedia", niTempat).map((x) => x.ni));
+  const ada = new Set(semuaPenyedia(db, niTempat).map((x) => x.ni));
   if (daftar.some((n) => !ada.has(n))) throw new Tolak("Penyedia tidak valid");
 }
 
 function dipakaiProduk(db: Db, niTempat: string, niBahan: string): boolean {
-  return semuaData<Produk>(db, "produk", niTempat).some((p) =>
+  return semuaProduk(db, niTempat).some((p) =>
     p.data["relasi-bahan-baku"].some((e) => e.ni === niBahan) ||
     p.data["relasi-varian-bahan-baku"].some((v) => v["relasi-bahan-baku"].some((e) => e.ni === niBahan)));
 }
@@ -230,67 +184,64 @@ function dipakaiProduk(db: Db, niTempat: string, niBahan: string): boolean {
 const unggahBahanBaku: Penangan<"/tendara/manajemen/unggah-bahan-baku"> = (m, k) => {
   const t = m["ni-tempat-usaha"];
   tempatMilik(k, t);
-  if (m.nama.trim().length < 3) return tolak("Nama tidak boleh kurang dari 3 karakter");
-  if (m.harga <= 0) return tolak("Harga tidak boleh kosong");
-  const satuan = bacaSatuan(m.satuan);
-  if (!satuan) return tolak("Satuan tidak boleh kosong");
-  if (m.stok < 0) return tolak("Stok tidak boleh kurang dari 0");
+  const salah = pesanIsianBahanBaku({ ...m, nama: m.nama.trim() });
+  if (salah !== null) return tolak(salah);
+  const satuan = bacaSatuan(m.satuan)!;
   if (m["stok-minimum"] < 0) return tolak("Stok minimum tidak boleh kurang dari 0");
   if (!statusSah(m.tipe)) return tolak("Status bahan baku tidak valid");
   periksaPenyediaAda(k.db, t, m["relasi-penyedia"]);
   const simpan = k.db.transaction(() => {
     const { ni: _ni, "ni-tempat-usaha": _t, stok: _s, ...sisa } = m;
-    const data = JSON.stringify({ ...sisa, "relasi-penyedia": [...new Set(m["relasi-penyedia"])] });
+    const data = { ...sisa, "relasi-penyedia": [...new Set(m["relasi-penyedia"])] };
     if (m.ni) {
-      const lama = satuData<BahanBaku>(k.db, "bahan_baku", t, m.ni);
+      const lama = satuBahanBaku(k.db, t, m.ni);
       if (!lama) throw new Tolak("Bahan baku tidak ditemukan");
       if (bacaSatuan(lama.data.satuan)?.jenis !== satuan.jenis && dipakaiProduk(k.db, t, m.ni)) {
         throw new Tolak("Jenis satuan bahan baku tidak dapat diubah karena dipakai produk");
       }
-      k.db.prepare("UPDATE bahan_baku SET data = ?, stok = ? WHERE ni = ?").run(data, m.stok, m.ni);
+      ubahBahanBaku(k.db, { ni: m.ni, niTempat: t, data, stok: m.stok });
       return m.ni;
     }
     const ni = niBaru(k.jam());
-    k.db.prepare("INSERT INTO bahan_baku (ni, ni_tempat_usaha, data, stok, dibuat) VALUES (?, ?, ?, ?, ?)").run(ni, t, data, m.stok, k.jam());
+    tambahBahanBaku(k.db, { ni, niTempat: t, data, stok: m.stok, dibuat: k.jam() });
     return ni;
   });
   return ok([{ ni: simpan() }]);
 };
 
 const unduhSatuBahanBaku: Penangan<"/tendara/manajemen/unduh-satu-bahan-baku"> = (m, k) => {
-  const b = satuRekaman<BahanBaku>(k, "bahan_baku", m);
+  const b = satuRekaman<BahanBaku>(k, satuBahanBaku, m);
   return b ? ok([{ ...b.rekaman, stok: b.stok }]) : kosong();
 };
 
 const unduhBahanBaku: Penangan<"/tendara/manajemen/unduh-bahan-baku"> = (niTempat, k) => {
   tempatMilik(k, niTempat);
-  return daftarAtauKosong(semuaData<BahanBaku>(k.db, "bahan_baku", niTempat).map((b) => ({ ni: b.ni, nama: b.data.nama, satuan: b.data.satuan })));
+  return daftarAtauKosong(semuaBahanBaku(k.db, niTempat).map((b) => ({ ni: b.ni, nama: b.data.nama, satuan: b.data.satuan })));
 };
 
 const unggahPenyedia: Penangan<"/tendara/manajemen/unggah-penyedia"> = (m, k) => {
   const t = m["ni-tempat-usaha"];
   tempatMilik(k, t);
-  if (m.nama.trim() === "") return tolak("Nama tidak boleh kosong");
+  const salah = pesanIsianPenyedia({ nama: m.nama.trim() });
+  if (salah !== null) return tolak(salah);
   if (!statusSah(m.tipe, true)) return tolak("Status penyedia tidak valid");
   const { ni: _ni, "ni-tempat-usaha": _t, ...sisa } = m;
-  const data = JSON.stringify(sisa);
   if (m.ni) {
-    const r = k.db.prepare("UPDATE penyedia SET data = ? WHERE ni = ? AND ni_tempat_usaha = ?").run(data, m.ni, t);
-    if (r.changes === 0) return tolak("Penyedia tidak ditemukan");
+    if (!ubahPenyedia(k.db, { ni: m.ni, niTempat: t, data: sisa })) return tolak("Penyedia tidak ditemukan");
     return ok([{ ni: m.ni }]);
   }
   const ni = niBaru(k.jam());
-  k.db.prepare("INSERT INTO penyedia (ni, ni_tempat_usaha, data, dibuat) VALUES (?, ?, ?, ?)").run(ni, t, data, k.jam());
+  tambahPenyedia(k.db, { ni, niTempat: t, data: sisa, dibuat: k.jam() });
   return ok([{ ni }]);
 };
 
 const unduhPenyedia: Penangan<"/tendara/manajemen/unduh-penyedia"> = (niTempat, k) => {
   tempatMilik(k, niTempat);
-  return daftarAtauKosong(semuaData<Penyedia>(k.db, "penyedia", niTempat).map((p) => ({ ni: p.ni, nama: p.data.nama })));
+  return daftarAtauKosong(semuaPenyedia(k.db, niTempat).map((p) => ({ ni: p.ni, nama: p.data.nama })));
 };
 
 const unduhSatuPenyedia: Penangan<"/tendara/manajemen/unduh-satu-penyedia"> = (m, k) => {
-  const p = satuRekaman<Penyedia>(k, "penyedia", m);
+  const p = satuRekaman<Penyedia>(k, satuPenyedia, m);
   return p ? ok([p.rekaman]) : kosong();
 };
 

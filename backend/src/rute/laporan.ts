@@ -3,27 +3,14 @@
 
 import { zipSync, strToU8 } from "fflate";
 import { JENIS_SATUAN, type EntriRiwayat, type HtmlDasbor, type JenisSatuan, type Ringkasan } from "@tendara/contract";
-import type { Db } from "../db";
-import { bacaJson } from "../db";
+import { bacaJson, type Db } from "../db";
 import { ok, kosong, tolak, type Penangan, type SebagianPenangan } from "../konteks";
-import { akunSendiri, tempatMilik, type BarisTempat } from "../milik";
+import { akunSendiri, tempatMilik } from "../milik";
+import { barisJual, jumlahHari, penjualanRentang, penjualanTerbaru, terjualPadaHari, terlarisSejak, type BarisJual } from "../rekaman/penjualan";
+import { semuaTempat, type BarisTempat } from "../rekaman/tempat-usaha";
 import { DAFTAR_SATUAN, SATUAN_RINGKASAN, angkaTeks } from "../satuan";
 import { rupiahTeks } from "../uang";
 import { geserHari, hariLokal, tanggalSah, waktuTeks } from "../waktu";
-
-interface BarisPenjualan {
-  ni: string; nomor: number; hari_lokal: string; waktu: number; tipe_pesanan: string | null; nama_pemesan: string | null;
-  metode_tipe: string; metode_bank: string; subtotal_sen: number; diskon_sen: number; total_sen: number; modal_sen: number;
-  diterima_sen: number; kembalian_sen: number;
-}
-interface BarisJual {
-  ni_penjualan: string; nama: string; varian: string; jenis_satuan: JenisSatuan; satuan: string; jumlah: number;
-  harga_satuan_sen: number; harga_sen: number;
-}
-
-function barisDari(db: Db, niPenjualan: string): BarisJual[] {
-  return db.prepare("SELECT * FROM penjualan_baris WHERE ni_penjualan = ? ORDER BY urutan").all(niPenjualan) as BarisJual[];
-}
 
 function namaVarian(b: BarisJual): { nama: string; grup: string }[] {
   return bacaJson<{ nama: string; grup: string }[]>(b.varian, []);
@@ -37,16 +24,10 @@ const ringkasan: Penangan<"/tendara/utama/unduh-ringkasan"> = (niTempat, k) => {
   const t = tempatMilik(k, niTempat);
   const hariIni = hariLokal(k.jam(), t.zona_menit);
   const kemarin = geserHari(hariIni, -1);
-  const jumlahHari = (hari: string) => k.db.prepare(`SELECT COALESCE(SUM(subtotal_sen), 0) AS kotor, COALESCE(SUM(total_sen), 0) AS bersih,
-    COALESCE(SUM(modal_sen), 0) AS modal, COALESCE(SUM(diskon_sen), 0) AS diskon, COUNT(*) AS n
-    FROM penjualan WHERE ni_tempat_usaha = ? AND hari_lokal = ?`).get(niTempat, hari) as
-    { kotor: number; bersih: number; modal: number; diskon: number; n: number };
-  const a = jumlahHari(hariIni), b = jumlahHari(kemarin);
+  const a = jumlahHari(k.db, niTempat, hariIni), b = jumlahHari(k.db, niTempat, kemarin);
 
   const terjual = Object.fromEntries(JENIS_SATUAN.map((j) => [j, 0])) as Record<JenisSatuan, number>;
-  const baris = k.db.prepare(`SELECT b.jenis_satuan, b.satuan, b.jumlah FROM penjualan_baris b JOIN penjualan p ON p.ni = b.ni_penjualan
-    WHERE p.ni_tempat_usaha = ? AND p.hari_lokal = ?`).all(niTempat, hariIni) as { jenis_satuan: JenisSatuan; satuan: string; jumlah: number }[];
-  for (const r of baris) {
+  for (const r of terjualPadaHari(k.db, niTempat, hariIni)) {
     const daftar = DAFTAR_SATUAN[r.jenis_satuan];
     const dari = daftar?.find(([n]) => n === r.satuan)?.[1];
     const ke = daftar?.find(([n]) => n === SATUAN_RINGKASAN[r.jenis_satuan])?.[1];
@@ -68,15 +49,14 @@ const ringkasan: Penangan<"/tendara/utama/unduh-ringkasan"> = (niTempat, k) => {
 const riwayat: Penangan<"/tendara/utama/unduh-riwayat-transaksi"> = (m, k) => {
   const t = tempatMilik(k, m["ni-tempat-usaha"]);
   if (m.tipe !== "Jual") return tolak("Tipe riwayat tidak valid");
-  const penjualan = k.db.prepare("SELECT * FROM penjualan WHERE ni_tempat_usaha = ? ORDER BY waktu DESC, rowid DESC LIMIT ? OFFSET ?")
-    .all(t.ni, m.limit, m.offset) as BarisPenjualan[];
+  const penjualan = penjualanTerbaru(k.db, t.ni, m.limit, m.offset);
   const hasil: EntriRiwayat[] = penjualan.map((p) => ({
     nomor: p.nomor,
     "tipe-pesanan": p.tipe_pesanan,
     "nama-pemesan": p.nama_pemesan,
     waktu: waktuTeks(p.waktu, t.zona_menit),
     "metode-pembayaran": { tipe: p.metode_tipe, bank: p.metode_bank },
-    produk: barisDari(k.db, p.ni).map((b) => ({
+    produk: barisJual(k.db, p.ni).map((b) => ({
       jumlah: jumlahTeks(b), nama: b.nama, varian: namaVarian(b).map((v) => ({ nama: v.nama })), harga: b.harga_sen,
     })),
     diskon: p.diskon_sen,
@@ -105,15 +85,14 @@ const laporan: Penangan<"/tendara/utama/unduh-laporan"> = (m, k) => {
   if (!tanggalSah(m.dari) || !tanggalSah(m.sampai)) return tolak("Tanggal laporan tidak valid");
   if (m.sampai < m.dari) return tolak("Rentang waktu laporan tidak valid");
   if (m.sampai > geserHari(m.dari, 366)) return tolak("Rentang waktu laporan maksimal satu tahun");
-  const penjualan = k.db.prepare(`SELECT * FROM penjualan WHERE ni_tempat_usaha = ? AND hari_lokal BETWEEN ? AND ?
-    ORDER BY waktu, rowid`).all(t.ni, m.dari, m.sampai) as BarisPenjualan[];
+  const penjualan = penjualanRentang(k.db, t.ni, m.dari, m.sampai);
   if (penjualan.length === 0) return kosong();
   const transaksi: (string | number)[][] = [];
   const detail: (string | number)[][] = [];
   for (const p of penjualan) {
     transaksi.push([p.hari_lokal, p.nomor, waktuTeks(p.waktu, t.zona_menit), p.nama_pemesan ?? "", p.metode_tipe,
       rupiahAngka(p.subtotal_sen), rupiahAngka(p.diskon_sen), rupiahAngka(p.total_sen), rupiahAngka(p.diterima_sen), rupiahAngka(p.kembalian_sen)]);
-    for (const b of barisDari(k.db, p.ni)) {
+    for (const b of barisJual(k.db, p.ni)) {
       detail.push([p.hari_lokal, p.nomor, b.nama, namaVarian(b).map((v) => `${v.grup}: ${v.nama}`).join("; "), angkaTeks(b.jumlah), b.satuan,
         rupiahAngka(b.harga_satuan_sen), rupiahAngka(b.harga_sen)]);
     }
@@ -132,17 +111,14 @@ function html(teks: string): string {
 function bagianTempat(db: Db, t: BarisTempat, sekarang: number): string {
   const hariIni = hariLokal(sekarang, t.zona_menit);
   const hari = Array.from({ length: 7 }, (_, i) => geserHari(hariIni, i - 6));
-  const total = hari.map((h) => (db.prepare("SELECT COALESCE(SUM(total_sen), 0) AS s FROM penjualan WHERE ni_tempat_usaha = ? AND hari_lokal = ?")
-    .get(t.ni, h) as { s: number }).s);
+  const total = hari.map((h) => jumlahHari(db, t.ni, h).bersih);
   const maks = Math.max(1, ...total);
   const batang = total.map((s, i) => {
     const tinggi = Math.round((s / maks) * 120);
     return `<g><rect x="${i * 60 + 10}" y="${140 - tinggi}" width="40" height="${tinggi}" fill="#003049" rx="4"/>` +
       `<text x="${i * 60 + 30}" y="158" text-anchor="middle" font-size="11">${hari[i].slice(5)}</text></g>`;
   }).join("");
-  const terlaris = db.prepare(`SELECT b.nama, SUM(b.harga_sen) AS s, COUNT(*) AS n FROM penjualan_baris b JOIN penjualan p ON p.ni = b.ni_penjualan
-    WHERE p.ni_tempat_usaha = ? AND p.hari_lokal >= ? GROUP BY b.nama ORDER BY s DESC LIMIT 5`).all(t.ni, geserHari(hariIni, -29)) as
-    { nama: string; s: number; n: number }[];
+  const terlaris = terlarisSejak(db, t.ni, geserHari(hariIni, -29), 5);
   const baris = terlaris.map((p) => `<tr><td>${html(p.nama)}</td><td>${p.n}</td><td>${html(rupiahTeks(p.s))}</td></tr>`).join("")
     || `<tr><td colspan="3">Belum ada penjualan</td></tr>`;
   return `<section><h2>${html(t.nama)}</h2><p>Penjualan bersih 7 hari terakhir (total ${html(rupiahTeks(total.reduce((a, b) => a + b, 0)))})</p>
@@ -153,7 +129,7 @@ function bagianTempat(db: Db, t: BarisTempat, sekarang: number): string {
 const dasbor: Penangan<"/modul/superset/unduh-dasbor"> = (m, k) => {
   akunSendiri(k, m.ni);
   if (m.dasbor !== "TendaraAdmin") return tolak("Dasbor tidak ditemukan");
-  const tempat = k.db.prepare("SELECT * FROM tempat_usaha WHERE ni_akun = ? ORDER BY dibuat").all(k.niAkun) as BarisTempat[];
+  const tempat = semuaTempat(k.db, k.niAkun, "dibuat");
   const isi = tempat.map((t) => bagianTempat(k.db, t, k.jam())).join("") || "<p>Belum ada tempat usaha.</p>";
   return ok(`<!doctype html><html lang="id"><head><meta charset="utf-8"><title>Analisis Tendara</title>
 <style>body{font-family:sans-serif;margin:1.5rem;color:#0f172a}h1{color:#003049}section{border:1px solid #cbd5e1;border-radius:12px;padding:1rem;margin-bottom:1rem}

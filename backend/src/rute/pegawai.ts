@@ -1,28 +1,22 @@
 // Employees (with hashed PINs) and their work schedules.
 
 import { HARI, type Jadwal } from "@tendara/contract";
-import { ok, kosong, tolak, daftarAtauKosong, type Konteks, type Penangan, type SebagianPenangan } from "../konteks";
+import { TIPE_PENGGUNA } from "../daftar-tetap";
+import { ok, kosong, tolak, daftarAtauKosong, type Penangan, type SebagianPenangan } from "../konteks";
 import { tempatMilik } from "../milik";
+import { periksaPinBaru } from "../pin";
+import { satuJadwal, semuaJadwal, tambahJadwal, ubahJadwal } from "../rekaman/jadwal";
+import { semuaPegawai, tambahPegawai, ubahPegawai } from "../rekaman/pegawai";
 import { hashSandi, niBaru } from "../sandi";
-import { semuaData, satuData } from "./katalog";
-import { periksaPinBaru } from "./pin";
-import { TIPE_PENGGUNA } from "./rujukan";
-
-interface BarisPegawai { ni: string; nama_pengguna: string; alamat_surel: string; nomor_telepon: string | null; tipe: string }
-
-function semuaPegawai(k: Konteks, niTempat: string): BarisPegawai[] {
-  return k.db.prepare("SELECT ni, nama_pengguna, alamat_surel, nomor_telepon, tipe FROM pegawai WHERE ni_tempat_usaha = ? ORDER BY dibuat, rowid")
-    .all(niTempat) as BarisPegawai[];
-}
 
 const unduhPegawai: Penangan<"/tendara/manajemen/unduh-pegawai"> = (niTempat, k) => {
   tempatMilik(k, niTempat);
-  return daftarAtauKosong(semuaPegawai(k, niTempat).map((p) => ({ ni: p.ni, "nama-pengguna": p.nama_pengguna })));
+  return daftarAtauKosong(semuaPegawai(k.db, niTempat).map((p) => ({ ni: p.ni, "nama-pengguna": p.nama_pengguna })));
 };
 
 const unduhSatuPegawai: Penangan<"/tendara/manajemen/unduh-satu-pegawai"> = (m, k) => {
   tempatMilik(k, m["ni-tempat-usaha"]);
-  const p = semuaPegawai(k, m["ni-tempat-usaha"]).find((x) => x.ni === m.ni);
+  const p = semuaPegawai(k.db, m["ni-tempat-usaha"]).find((x) => x.ni === m.ni);
   if (!p) return kosong();
   return ok([{ ni: p.ni, "nama-pengguna": p.nama_pengguna, "alamat-surel": p.alamat_surel, "nomor-telepon": p.nomor_telepon, tipe: p.tipe }]);
 };
@@ -36,15 +30,13 @@ const unggahPegawai: Penangan<"/tendara/manajemen/unggah-pegawai"> = async (m, k
   if (nama === "") return tolak("Nama tidak boleh kosong");
   if (m["alamat-surel"].trim() === "") return tolak("Alamat surel tidak boleh kosong");
   const pinHash = await hashSandi(periksaPinBaru(m.pin));
+  const isi = { namaPengguna: nama, alamatSurel: m["alamat-surel"].trim(), nomorTelepon: m["nomor-telepon"], pinHash, tipe: m.tipe };
   if (m.ni) {
-    const r = k.db.prepare(`UPDATE pegawai SET nama_pengguna = ?, alamat_surel = ?, nomor_telepon = ?, pin_hash = ?, tipe = ?
-      WHERE ni = ? AND ni_tempat_usaha = ?`).run(nama, m["alamat-surel"].trim(), m["nomor-telepon"], pinHash, m.tipe, m.ni, t);
-    if (r.changes === 0) return tolak("Pegawai tidak ditemukan");
+    if (!ubahPegawai(k.db, { ...isi, ni: m.ni, niTempat: t })) return tolak("Pegawai tidak ditemukan");
     return ok([{ ni: m.ni }]);
   }
   const ni = niBaru(k.jam());
-  k.db.prepare(`INSERT INTO pegawai (ni, ni_tempat_usaha, nama_pengguna, alamat_surel, nomor_telepon, pin_hash, tipe, dibuat)
-    VALUES (?, ?, ?, ?, ?, ?, ?, ?)`).run(ni, t, nama, m["alamat-surel"].trim(), m["nomor-telepon"], pinHash, m.tipe, k.jam());
+  tambahPegawai(k.db, { ...isi, ni, niTempat: t, dibuat: k.jam() });
   return ok([{ ni }]);
 };
 
@@ -54,12 +46,12 @@ function rekamanJadwal(ni: string, niTempat: string, d: Omit<Jadwal, "ni" | "ni-
 
 const unduhJadwal: Penangan<"/tendara/manajemen/unduh-jadwal"> = (niTempat, k) => {
   tempatMilik(k, niTempat);
-  return daftarAtauKosong(semuaData<Jadwal>(k.db, "jadwal", niTempat).map((j) => rekamanJadwal(j.ni, niTempat, j.data)));
+  return daftarAtauKosong(semuaJadwal(k.db, niTempat).map((j) => rekamanJadwal(j.ni, niTempat, j.data)));
 };
 
 const unduhSatuJadwal: Penangan<"/tendara/manajemen/unduh-satu-jadwal"> = (m, k) => {
   tempatMilik(k, m["ni-tempat-usaha"]);
-  const j = satuData<Jadwal>(k.db, "jadwal", m["ni-tempat-usaha"], m.ni);
+  const j = satuJadwal(k.db, m["ni-tempat-usaha"], m.ni);
   return j ? ok([rekamanJadwal(j.ni, m["ni-tempat-usaha"], j.data)]) : kosong();
 };
 
@@ -71,17 +63,16 @@ const unggahJadwal: Penangan<"/tendara/manajemen/unggah-jadwal"> = (m, k) => {
   if (m.tipe === "Mingguan" && !(m.mingguan && HARI.some((h) => m.mingguan![h]))) return tolak("Harap pilih minimum satu hari");
   if (m.tipe === "Pola" && !(m.pola && m.pola.kerja > 0 && m.pola.libur > 0)) return tolak("Hari kerja dan libur tidak valid");
   if (m.kadaluwarsa !== 0 && m.kadaluwarsa < m.mulai) return tolak("Tanggal selesai tidak boleh sebelum tanggal mulai");
-  const pegawai = new Set(semuaPegawai(k, t).map((p) => p.ni));
+  const pegawai = new Set(semuaPegawai(k.db, t).map((p) => p.ni));
   if (m["relasi-pegawai"].some((p) => !pegawai.has(p))) return tolak("Pegawai tidak valid");
   const { ni: _ni, "ni-tempat-usaha": _t, ...sisa } = m;
-  const data = JSON.stringify({ ...sisa, "relasi-pegawai": [...new Set(m["relasi-pegawai"])] });
+  const data = { ...sisa, "relasi-pegawai": [...new Set(m["relasi-pegawai"])] };
   if (m.ni) {
-    const r = k.db.prepare("UPDATE jadwal SET data = ? WHERE ni = ? AND ni_tempat_usaha = ?").run(data, m.ni, t);
-    if (r.changes === 0) return tolak("Jadwal tidak ditemukan");
+    if (!ubahJadwal(k.db, { ni: m.ni, niTempat: t, data })) return tolak("Jadwal tidak ditemukan");
     return ok([{ ni: m.ni }]);
   }
   const ni = niBaru(k.jam());
-  k.db.prepare("INSERT INTO jadwal (ni, ni_tempat_usaha, data, dibuat) VALUES (?, ?, ?, ?)").run(ni, t, data, k.jam());
+  tambahJadwal(k.db, { ni, niTempat: t, data, dibuat: k.jam() });
   return ok([{ ni }]);
 };
 

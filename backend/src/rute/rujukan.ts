@@ -1,18 +1,8 @@
 // Fixed look-up lists: statuses, units, price units, movement kinds, user types.
 
 import { JENIS_SATUAN, SATUAN } from "@tendara/contract";
+import { SATUAN_HARGA, STATUS_UMUM, TIPE_PENGGUNA, TIPE_TRANSAKSI } from "../daftar-tetap";
 import { ok, type SebagianPenangan } from "../konteks";
-
-export const STATUS_UMUM = ["Aktif", "Nonaktif"];
-export const SATUAN_HARGA = ["Persen", "Rupiah"] as const;
-/** `Beli` adds stock; every other kind takes it away. */
-export const TIPE_TRANSAKSI = ["Beli", "Rusak", "Hilang", "Kedaluwarsa", "Retur"];
-export const TIPE_PENGGUNA = ["Kasir", "Admin"];
-
-/** A status value as stored: one of the list, or "None" when none was chosen. */
-export function statusSah(tipe: string, bolehKosong = false): boolean {
-  return tipe === "None" || STATUS_UMUM.includes(tipe) || (bolehKosong && tipe === "");
-}
 
 const daftar = <T>(isi: readonly T[]) => () => ok([...isi]);
 

@@ -1,21 +1,22 @@
 // Stock movements: `Beli` adds stock, every other kind takes it away.
 // Amounts arrive in any unit of the item's measure kind.
 
-import type { BahanBaku, Penyedia, Produk } from "@tendara/contract";
+import { TIPE_TRANSAKSI } from "../daftar-tetap";
 import { ok, kosong, tolak, Tolak, type Penangan, type SebagianPenangan } from "../konteks";
-import { tempatMilik } from "../milik";
+import { sesiTerbuka, tempatMilik } from "../milik";
+import { aturStokBahanBaku, satuBahanBaku, semuaBahanBaku, stokBahanBaku } from "../rekaman/bahan-baku";
+import { satuPenyedia, semuaPenyedia } from "../rekaman/penyedia";
+import { aturStokProduk, satuProduk, semuaProduk, stokProduk } from "../rekaman/produk";
+import { tambahTransaksiStok } from "../rekaman/transaksi-stok";
 import { niBaru } from "../sandi";
 import { bacaSatuan, bulatkan, ubahSatuan } from "../satuan";
-import { semuaData, satuData } from "./katalog";
-import { TIPE_TRANSAKSI } from "./rujukan";
-import { sesiTerbuka } from "./sesi";
 
 const ikhtisar: Penangan<"/tendara/manajemen/unduh-transaksi-stok"> = (niTempat, k) => {
   tempatMilik(k, niTempat);
-  const produk = semuaData<Produk>(k.db, "produk", niTempat);
-  const bahan = semuaData<BahanBaku>(k.db, "bahan_baku", niTempat);
+  const produk = semuaProduk(k.db, niTempat);
+  const bahan = semuaBahanBaku(k.db, niTempat);
   if (produk.length === 0 && bahan.length === 0) return kosong();
-  const penyedia = semuaData<Penyedia>(k.db, "penyedia", niTempat);
+  const penyedia = semuaPenyedia(k.db, niTempat);
   return ok([{
     penyedia: penyedia.map((p) => ({ ni: p.ni, nama: p.data.nama, "alamat-surel": p.data["alamat-surel"], "nomor-telepon": p.data["nomor-telepon"] })),
     produk: produk.map((p) => ({ ni: p.ni, sku: p.data.sku, nama: p.data.nama, harga: p.data["harga-jual"], satuan: p.data.satuan, stok: p.stok })),
@@ -27,10 +28,10 @@ const barangUntukPenyedia: Penangan<"/tendara/manajemen/unduh-satu-transaksi-sto
   const t = m["ni-tempat-usaha"];
   tempatMilik(k, t);
   const niPenyedia: string = m["ni-penyedia"];
-  if (niPenyedia && !satuData(k.db, "penyedia", t, niPenyedia)) return tolak("Penyedia tidak valid");
+  if (niPenyedia && !satuPenyedia(k.db, t, niPenyedia)) return tolak("Penyedia tidak valid");
   const cocok = (relasi: string[]) => niPenyedia === "" || relasi.includes(niPenyedia);
-  const produk = semuaData<Produk>(k.db, "produk", t).filter((p) => cocok(p.data["relasi-penyedia"]));
-  const bahan = semuaData<BahanBaku>(k.db, "bahan_baku", t).filter((b) => cocok(b.data["relasi-penyedia"]));
+  const produk = semuaProduk(k.db, t).filter((p) => cocok(p.data["relasi-penyedia"]));
+  const bahan = semuaBahanBaku(k.db, t).filter((b) => cocok(b.data["relasi-penyedia"]));
   return ok([{
     produk: produk.map((p) => ({ ni: p.ni, nama: p.data.nama, stok: p.stok, satuan: p.data.satuan })),
     "bahan-baku": bahan.map((b) => ({ ni: b.ni, nama: b.data.nama, stok: b.stok, satuan: b.data.satuan })),
@@ -43,30 +44,31 @@ const unggah: Penangan<"/tendara/manajemen/unggah-transaksi-stok"> = (m, k) => {
   sesiTerbuka(k, m["ni-sesi"], t);
   if (!TIPE_TRANSAKSI.includes(m["tipe-transaksi"])) return tolak("Tipe transaksi tidak valid");
   if (m.produk.length === 0 && m["bahan-baku"].length === 0) return tolak("Belum ada transaksi");
-  if (m["ni-penyedia"] && !satuData(k.db, "penyedia", t, m["ni-penyedia"])) return tolak("Penyedia tidak valid");
+  if (m["ni-penyedia"] && !satuPenyedia(k.db, t, m["ni-penyedia"])) return tolak("Penyedia tidak valid");
   if (m["ni-pajak"].length > 0) return tolak("Pajak tidak ditemukan");
   const arah = m["tipe-transaksi"] === "Beli" ? 1 : -1;
 
   const jalankan = k.db.transaction(() => {
-    const kelompok = [["produk", m.produk, "Produk"], ["bahan_baku", m["bahan-baku"], "Bahan baku"]] as const;
-    for (const [tabel, daftar, label] of kelompok) {
+    const kelompok = [
+      [m.produk, "Produk", satuProduk, stokProduk, aturStokProduk],
+      [m["bahan-baku"], "Bahan baku", satuBahanBaku, stokBahanBaku, aturStokBahanBaku],
+    ] as const;
+    for (const [daftar, label, satu, stok, aturStok] of kelompok) {
       for (const e of daftar) {
-        const barang = satuData<{ nama: string; satuan: Produk["satuan"] }>(k.db, tabel, t, e.ni);
+        const barang = satu(k.db, t, e.ni);
         if (!barang) throw new Tolak(`${label} tidak valid`);
         if (e.jumlah <= 0 || e.harga <= 0) throw new Tolak("Jumlah dan harga harus lebih dari 0");
         const dari = bacaSatuan(e.satuan), ke = bacaSatuan(barang.data.satuan);
         const jumlah = dari && ke ? ubahSatuan(e.jumlah, dari, ke) : null;
         if (jumlah === null) throw new Tolak(`Satuan ${barang.data.nama} tidak sesuai`);
-        const sekarang = (k.db.prepare(`SELECT stok FROM ${tabel} WHERE ni = ?`).get(e.ni) as { stok: number }).stok;
-        const baru = bulatkan(sekarang + arah * jumlah);
+        const baru = bulatkan(stok(k.db, e.ni) + arah * jumlah);
         if (baru < 0) throw new Tolak(`Stok ${barang.data.nama} tidak mencukupi`);
-        k.db.prepare(`UPDATE ${tabel} SET stok = ? WHERE ni = ?`).run(baru, e.ni);
+        aturStok(k.db, e.ni, baru);
       }
     }
     const ni = niBaru(k.jam());
     const { "ni-tempat-usaha": _t, "ni-sesi": _s, ...data } = m;
-    k.db.prepare("INSERT INTO transaksi_stok (ni, ni_tempat_usaha, ni_sesi, data, waktu) VALUES (?, ?, ?, ?, ?)")
-      .run(ni, t, m["ni-sesi"], JSON.stringify(data), k.jam());
+    tambahTransaksiStok(k.db, { ni, niTempat: t, niSesi: m["ni-sesi"], data, waktu: k.jam() });
     return ni;
   });
   return ok([{ ni: jalankan() }]);

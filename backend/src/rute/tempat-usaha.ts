@@ -1,19 +1,16 @@
 // Business locations, the region hierarchy and ready-made template locations.
 
-import type { TempatUsaha } from "@tendara/contract";
+import { pesanIsianTempatUsaha, type TempatUsaha } from "@tendara/contract";
+import { statusSah } from "../daftar-tetap";
 import type { Db } from "../db";
 import { bacaGambar, simpanGambar } from "../gambar";
 import { ok, kosong, tolak, daftarAtauKosong, type Penangan, type SebagianPenangan } from "../konteks";
-import { akunSendiri, tempatMilik, type BarisTempat } from "../milik";
+import { akunSendiri, tempatMilik } from "../milik";
+import { akunDariNi } from "../rekaman/akun";
+import { semuaTempat, tambahTempat, tempatAkun, ubahTempat, type BarisTempat } from "../rekaman/tempat-usaha";
+import { anakWilayah, wilayah, type BarisWilayah } from "../rekaman/wilayah";
 import { niBaru } from "../sandi";
 import { isiKatalogContoh, WILAYAH_TEMPLAT } from "../seed/katalog";
-import { statusSah } from "./rujukan";
-
-interface BarisWilayah { ni: string; ni_induk: string | null; nama: string; tingkat: number; zona_menit: number | null; kode_pos: string | null }
-
-function wilayah(db: Db, ni: string): BarisWilayah | undefined {
-  return db.prepare("SELECT * FROM wilayah WHERE ni = ?").get(ni) as BarisWilayah | undefined;
-}
 
 /** The chain from a village up to its province. */
 function rantaiWilayah(db: Db, niDesa: string): BarisWilayah[] {
@@ -38,13 +35,13 @@ function ringkas(t: BarisTempat) {
 
 const unduhDaftar: Penangan<"/tendara/manajemen/unduh-tempat-usaha"> = (niAkun, k) => {
   akunSendiri(k, niAkun);
-  const baris = k.db.prepare("SELECT * FROM tempat_usaha WHERE ni_akun = ? ORDER BY dibuat, ni").all(k.niAkun) as BarisTempat[];
+  const baris = semuaTempat(k.db, k.niAkun, "dibuat, ni");
   return daftarAtauKosong(baris.map(ringkas));
 };
 
 const unduhSatu: Penangan<"/tendara/manajemen/unduh-satu-tempat-usaha"> = (m, k) => {
   akunSendiri(k, m["ni-akun"]);
-  const t = k.db.prepare("SELECT * FROM tempat_usaha WHERE ni = ? AND ni_akun = ?").get(m.ni, k.niAkun) as BarisTempat | undefined;
+  const t = tempatAkun(k.db, k.niAkun, m.ni);
   if (!t) return kosong();
   const rantai = rantaiWilayah(k.db, t.ni_wilayah);
   const niTingkat = (tingkat: number) => rantai.find((w) => w.tingkat === tingkat)?.ni ?? "";
@@ -71,8 +68,8 @@ const unduhSatu: Penangan<"/tendara/manajemen/unduh-satu-tempat-usaha"> = (m, k)
 const unggah: Penangan<"/tendara/manajemen/unggah-tempat-usaha"> = (m, k) => {
   akunSendiri(k, m["ni-akun"]);
   const nama = m.nama.trim();
-  if (nama.length < 3) return tolak("Nama tempat usaha minimum 3 karakter");
-  if (m["alamat-surel"].trim() === "") return tolak("Alamat surel tidak boleh kosong");
+  const salah = pesanIsianTempatUsaha({ nama, "alamat-surel": m["alamat-surel"].trim() });
+  if (salah !== null) return tolak(salah);
   const desa = wilayah(k.db, m["ni-wilayah"]);
   if (!desa || desa.tingkat !== 4) return tolak("Alamat belum lengkap (Provinsi sampai ke Kelurahan atau Desa)");
   if (!statusSah(m.tipe)) return tolak("Status tempat usaha tidak valid");
@@ -80,34 +77,35 @@ const unggah: Penangan<"/tendara/manajemen/unggah-tempat-usaha"> = (m, k) => {
   const simpan = k.db.transaction(() => {
     const gambar = simpanGambar(k, m.gambar);
     const zona = zonaWilayah(k.db, desa.ni);
-    const nilai = [desa.ni, nama, m.deskripsi, m["alamat-surel"].trim(), m["nomor-telepon"], m["detail-alamat"], gambar, m.tipe, zona];
+    const isi = {
+      ni_wilayah: desa.ni, nama, deskripsi: m.deskripsi, alamat_surel: m["alamat-surel"].trim(), nomor_telepon: m["nomor-telepon"],
+      detail_alamat: m["detail-alamat"], gambar, tipe: m.tipe, zona_menit: zona,
+    };
     if (m.ni) {
-      k.db.prepare(`UPDATE tempat_usaha SET ni_wilayah = ?, nama = ?, deskripsi = ?, alamat_surel = ?, nomor_telepon = ?,
-        detail_alamat = ?, gambar = ?, tipe = ?, zona_menit = ? WHERE ni = ? AND ni_akun = ?`).run(...nilai, m.ni, k.niAkun);
+      ubahTempat(k.db, k.niAkun, m.ni, isi);
       return m.ni;
     }
     const ni = niBaru(k.jam());
-    k.db.prepare(`INSERT INTO tempat_usaha (ni_wilayah, nama, deskripsi, alamat_surel, nomor_telepon, detail_alamat, gambar, tipe,
-      zona_menit, ni, ni_akun, dibuat) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)`).run(...nilai, ni, k.niAkun, k.jam());
+    tambahTempat(k.db, { ...isi, ni, ni_akun: k.niAkun, dibuat: k.jam() });
     return ni;
   });
   return ok([{ ni: simpan() }]);
 };
 
 const unduhWilayah: Penangan<"/tendara/manajemen/unduh-wilayah"> = (niInduk, k) => {
-  const anak = k.db.prepare("SELECT ni, nama FROM wilayah WHERE ni_induk = ? ORDER BY urutan").all(niInduk) as { ni: string; nama: string }[];
-  return daftarAtauKosong(anak);
+  return daftarAtauKosong(anakWilayah(k.db, niInduk));
 };
 
 const buatTemplat: Penangan<"/modul/tendara/buat-templat-tempat-usaha"> = (niAkun, k) => {
   akunSendiri(k, niAkun);
-  const akun = k.db.prepare("SELECT alamat_surel FROM akun WHERE ni = ?").get(k.niAkun) as { alamat_surel: string };
+  const akun = akunDariNi(k.db, k.niAkun)!;
   const ni = k.db.transaction(() => {
     const ni = niBaru(k.jam());
-    k.db.prepare(`INSERT INTO tempat_usaha (ni, ni_akun, ni_wilayah, nama, deskripsi, alamat_surel, nomor_telepon, detail_alamat,
-      gambar, tipe, zona_menit, dibuat) VALUES (?, ?, ?, ?, ?, ?, '', ?, NULL, 'Aktif', ?, ?)`)
-      .run(ni, k.niAkun, WILAYAH_TEMPLAT, "Toko Contoh", "Tempat usaha contoh yang siap dipakai untuk mencoba kasir.",
-        akun.alamat_surel, "Jl. Contoh No. 1", zonaWilayah(k.db, WILAYAH_TEMPLAT), k.jam());
+    tambahTempat(k.db, {
+      ni, ni_akun: k.niAkun, ni_wilayah: WILAYAH_TEMPLAT, nama: "Toko Contoh", deskripsi: "Tempat usaha contoh yang siap dipakai untuk mencoba kasir.",
+      alamat_surel: akun.alamat_surel, nomor_telepon: "", detail_alamat: "Jl. Contoh No. 1", gambar: null, tipe: "Aktif",
+      zona_menit: zonaWilayah(k.db, WILAYAH_TEMPLAT), dibuat: k.jam(),
+    });
     isiKatalogContoh(k.db, ni, k.jam());
     return ni;
   })();

@@ -4,8 +4,11 @@
 
 import { NAMA_PRODUK } from "@tendara/contract";
 import type { Db } from "../db";
+import { adaAkun, simpanAdminProduk, tambahAkun } from "../rekaman/akun";
+import { tambahJadwal } from "../rekaman/jadwal";
+import { tambahPegawai } from "../rekaman/pegawai";
+import { tambahTempat, tempatDariNi } from "../rekaman/tempat-usaha";
 import { hashSandi, niBaru } from "../sandi";
-import type { BarisTempat } from "../milik";
 import { isiKatalogContoh, WILAYAH_TEMPLAT } from "./katalog";
 import { isiRiwayatPenjualan } from "./penjualan";
 import { isiProdukBench } from "./produk-bench";
@@ -37,28 +40,29 @@ function detikWib(tahun: number, bulan: number, hari: number, jam: number, menit
  */
 export async function siapkanData(db: Db, mode: ModeData, sekarang: number, produkBench = 0): Promise<boolean> {
   isiWilayah(db);
-  if (db.prepare("SELECT 1 FROM akun LIMIT 1").get()) return false;
+  if (adaAkun(db)) return false;
   const sandi = await hashSandi(DEMO.kataSandi);
   const pinAdmin = await hashSandi(DEMO.admin.pin);
   const pinPegawai = await Promise.all(DEMO.pegawai.map((p) => hashSandi(p.pin)));
   const niAkun = niBaru(sekarang);
   db.transaction(() => {
-    db.prepare("INSERT INTO akun (ni, nama_akun, alamat_surel, sandi_hash, dibuat) VALUES (?, ?, ?, ?, ?)")
-      .run(niAkun, DEMO.namaAkun, DEMO.alamatSurel, sandi, sekarang);
+    tambahAkun(db, { ni: niAkun, nama: DEMO.namaAkun, alamatSurel: DEMO.alamatSurel, sandiHash: sandi, dibuat: sekarang });
     if (mode === "kosong") return;
-    db.prepare("INSERT INTO admin_produk (ni_akun, produk, nama_pengguna, pin_hash) VALUES (?, ?, ?, ?)")
-      .run(niAkun, NAMA_PRODUK, DEMO.admin.namaPengguna, pinAdmin);
+    simpanAdminProduk(db, { niAkun, produk: NAMA_PRODUK, namaPengguna: DEMO.admin.namaPengguna, pinHash: pinAdmin });
     const niTempat = niBaru(sekarang);
-    db.prepare(`INSERT INTO tempat_usaha (ni, ni_akun, ni_wilayah, nama, deskripsi, alamat_surel, nomor_telepon, detail_alamat, gambar, tipe,
-      zona_menit, dibuat) VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, 'Aktif', 420, ?)`)
-      .run(niTempat, niAkun, WILAYAH_TEMPLAT, DEMO.tempatUsaha, "Kedai kopi dan camilan di Senayan", "halo@kopisenja.test",
-        "021-555-0101", "Jl. Asia Afrika No. 8, Senayan", sekarang);
+    tambahTempat(db, {
+      ni: niTempat, ni_akun: niAkun, ni_wilayah: WILAYAH_TEMPLAT, nama: DEMO.tempatUsaha, deskripsi: "Kedai kopi dan camilan di Senayan",
+      alamat_surel: "halo@kopisenja.test", nomor_telepon: "021-555-0101", detail_alamat: "Jl. Asia Afrika No. 8, Senayan", gambar: null,
+      tipe: "Aktif", zona_menit: 420, dibuat: sekarang,
+    });
     const katalog = isiKatalogContoh(db, niTempat, sekarang);
     if (produkBench > 0) isiProdukBench(db, niTempat, katalog, produkBench, sekarang);
     const niPegawai = DEMO.pegawai.map((p, i) => {
       const ni = niBaru(sekarang);
-      db.prepare(`INSERT INTO pegawai (ni, ni_tempat_usaha, nama_pengguna, alamat_surel, nomor_telepon, pin_hash, tipe, dibuat)
-        VALUES (?, ?, ?, ?, ?, ?, 'Kasir', ?)`).run(ni, niTempat, p.namaPengguna, p.alamatSurel, p.nomorTelepon, pinPegawai[i], sekarang + i);
+      tambahPegawai(db, {
+        ni, niTempat, namaPengguna: p.namaPengguna, alamatSurel: p.alamatSurel, nomorTelepon: p.nomorTelepon, pinHash: pinPegawai[i], tipe: "Kasir",
+        dibuat: sekarang + i,
+      });
       return ni;
     });
     const semuaHari = { senin: true, selasa: true, rabu: true, kamis: true, jumat: true, sabtu: false, minggu: false };
@@ -67,9 +71,8 @@ export async function siapkanData(db: Db, mode: ModeData, sekarang: number, prod
       { "relasi-pegawai": [niPegawai[1]], nama: "Sore", mulai: detikWib(2025, 1, 6, 15), durasi: 7 * 3600, tipe: "Mingguan", mingguan: semuaHari, pola: null, kadaluwarsa: 0 },
       { "relasi-pegawai": niPegawai, nama: "Malam", mulai: detikWib(2025, 1, 6, 22), durasi: -16 * 3600, tipe: "Pola", mingguan: null, pola: { kerja: 2, libur: 1 }, kadaluwarsa: 0 },
     ];
-    jadwal.forEach((j, i) => db.prepare("INSERT INTO jadwal (ni, ni_tempat_usaha, data, dibuat) VALUES (?, ?, ?, ?)")
-      .run(niBaru(sekarang), niTempat, JSON.stringify(j), sekarang + i));
-    const tempat = db.prepare("SELECT * FROM tempat_usaha WHERE ni = ?").get(niTempat) as BarisTempat;
+    jadwal.forEach((j, i) => tambahJadwal(db, { ni: niBaru(sekarang), niTempat, data: j, dibuat: sekarang + i }));
+    const tempat = tempatDariNi(db, niTempat)!;
     isiRiwayatPenjualan(db, tempat, katalog, niPegawai, sekarang);
   })();
   return true;

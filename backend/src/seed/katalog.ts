@@ -6,6 +6,11 @@
 import type { BahanBaku, Gambar, Penyedia, PilihanSatuan, Produk } from "@tendara/contract";
 import type { Db } from "../db";
 import { simpanPng } from "../gambar";
+import { tambahBahanBaku } from "../rekaman/bahan-baku";
+import { tambahGrup, tambahSub } from "../rekaman/grup";
+import { tambahPenyedia } from "../rekaman/penyedia";
+import { tambahProduk } from "../rekaman/produk";
+import { tempatDariNi } from "../rekaman/tempat-usaha";
 import { niBaru } from "../sandi";
 import { gambarContoh, type JenisGambar } from "./gambar-contoh";
 import { niWilayah } from "./wilayah";
@@ -27,7 +32,7 @@ export function isiKatalogContoh(db: Db, niTempat: string, jam: number): Katalog
   const waktu = () => jam + detik++;
   const ni = () => niBaru(jam);
   const hasil: KatalogContoh = { kategori: {}, varian: {}, penyedia: {}, bahan: {}, produk: {}, gambar: [] };
-  const { ni_akun: niAkun } = db.prepare("SELECT ni_akun FROM tempat_usaha WHERE ni = ?").get(niTempat) as { ni_akun: string };
+  const niAkun = tempatDariNi(db, niTempat)!.ni_akun;
   const foto = (jenis: JenisGambar): NonNullable<Gambar> => {
     const { bita, lebar, tinggi } = gambarContoh(jenis);
     const gambar = { sumber: simpanPng(db, niAkun, bita, lebar, tinggi), deskripsi: `${jenis}.png` };
@@ -37,11 +42,11 @@ export function isiKatalogContoh(db: Db, niTempat: string, jam: number): Katalog
 
   const grup = (jenis: "kategori" | "varian", nama: string, sub: string[]) => {
     const g = ni();
-    db.prepare("INSERT INTO grup (ni, ni_tempat_usaha, jenis, nama, dibuat) VALUES (?, ?, ?, ?, ?)").run(g, niTempat, jenis, nama, waktu());
+    tambahGrup(db, { ni: g, niTempat, jenis, nama, dibuat: waktu() });
     hasil[jenis][nama] = g;
     sub.forEach((s, i) => {
       const n = ni();
-      db.prepare("INSERT INTO sub_grup (ni, ni_grup, nama, urutan) VALUES (?, ?, ?, ?)").run(n, g, s, i);
+      tambahSub(db, { ni: n, niGrup: g, nama: s, urutan: i });
       hasil[jenis][`${nama}/${s}`] = n;
     });
   };
@@ -57,7 +62,7 @@ export function isiKatalogContoh(db: Db, niTempat: string, jam: number): Katalog
   const penyedia = (nama: string, surel: string, telepon: string, alamat: string) => {
     const n = ni();
     const data: Omit<Penyedia, "ni" | "ni-tempat-usaha"> = { nama, deskripsi: "", "alamat-surel": surel, "nomor-telepon": telepon, "detail-alamat": alamat, tipe: "Aktif" };
-    db.prepare("INSERT INTO penyedia (ni, ni_tempat_usaha, data, dibuat) VALUES (?, ?, ?, ?)").run(n, niTempat, JSON.stringify(data), waktu());
+    tambahPenyedia(db, { ni: n, niTempat, data, dibuat: waktu() });
     hasil.penyedia[nama] = n;
   };
   penyedia("CV Kopi Nusantara", "halo@kopinusantara.test", "0812-1111-2222", "Jl. Raya Puncak No. 12, Bogor");
@@ -69,7 +74,7 @@ export function isiKatalogContoh(db: Db, niTempat: string, jam: number): Katalog
       "relasi-penyedia": [hasil.penyedia[pemasok]], sku: `BB-${Object.keys(hasil.bahan).length + 1}`, nama, deskripsi: "",
       harga, satuan, "stok-minimum": 0, lokasi: "Gudang belakang", "kode-batang": "", "kode-cepat-tanggap": "", tipe: "Aktif",
     };
-    db.prepare("INSERT INTO bahan_baku (ni, ni_tempat_usaha, data, stok, dibuat) VALUES (?, ?, ?, ?, ?)").run(n, niTempat, JSON.stringify(data), stok, waktu());
+    tambahBahanBaku(db, { ni: n, niTempat, data, stok, dibuat: waktu() });
     hasil.bahan[nama] = n;
   };
   bahan("Biji Kopi Arabika", 180000, { Berat: "Kilogram" }, 5, "CV Kopi Nusantara");
@@ -91,7 +96,7 @@ export function isiKatalogContoh(db: Db, niTempat: string, jam: number): Katalog
       "pembelian-minimum": 1, "stok-minimum": 0, lokasi: "", gambar: null, "kode-batang": "", "kode-cepat-tanggap": "",
       "target-penjualan-harian": 0, tipe: "Aktif", ...isi,
     };
-    db.prepare("INSERT INTO produk (ni, ni_tempat_usaha, data, stok, dibuat) VALUES (?, ?, ?, ?, ?)").run(n, niTempat, JSON.stringify(data), stok, waktu());
+    tambahProduk(db, { ni: n, niTempat, data, stok, dibuat: waktu() });
     hasil.produk[nama] = n;
   };
   const k = hasil.kategori;

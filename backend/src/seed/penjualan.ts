@@ -4,11 +4,12 @@
 // upload's own check, pricing, numbering and stock code, one cashier session
 // a day, at times taken from the clock the server was given.
 
-import { periksaTransaksiProduk, type Produk, type TransaksiProduk } from "@tendara/contract";
+import { periksaTransaksiProduk, type TransaksiProduk } from "@tendara/contract";
+import { catatPenjualan, hargaiPesanan } from "../catat-penjualan";
 import type { Db } from "../db";
-import type { BarisTempat } from "../milik";
-import { catatPenjualan, hargaiPesanan } from "../rute/kasir";
-import { satuData } from "../rute/katalog";
+import { satuProduk } from "../rekaman/produk";
+import { selesaikanSesi, tambahSesi } from "../rekaman/sesi";
+import type { BarisTempat } from "../rekaman/tempat-usaha";
 import { niBaru } from "../sandi";
 import { awalHariLokal, geserHari, hariLokal } from "../waktu";
 import type { KatalogContoh } from "./katalog";
@@ -62,10 +63,7 @@ function uangDiterima(total: number, cara: number): number {
 
 export function isiRiwayatPenjualan(db: Db, tempat: BarisTempat, katalog: KatalogContoh, niPegawai: string[], sekarang: number): void {
   const hariIni = hariLokal(sekarang, tempat.zona_menit);
-  const satuan = (nama: string) => satuData<Produk>(db, "produk", tempat.ni, katalog.produk[nama])!.data.satuan;
-  const bukaSesi = db.prepare(`INSERT INTO sesi (ni, ni_tempat_usaha, ni_pengguna, tipe, perangkat, ni_jadwal, mulai, uang_tunai_mulai, catatan)
-    VALUES (?, ?, ?, 'Kasir', 'linux-x86_64-demo', NULL, ?, ?, NULL)`);
-  const tutupSesi = db.prepare("UPDATE sesi SET selesai = ?, uang_tunai_selesai = ? WHERE ni = ?");
+  const satuan = (nama: string) => satuProduk(db, tempat.ni, katalog.produk[nama])!.data.satuan;
   const KAS_AWAL = 200_000;
 
   // Oldest day first, so that insertion order follows time.
@@ -73,7 +71,10 @@ export function isiRiwayatPenjualan(db: Db, tempat: BarisTempat, katalog: Katalo
     const awal = awalHariLokal(geserHari(hariIni, -hariKe), tempat.zona_menit);
     const waktu = waktuPenjualan(awal, PENJUALAN_PER_HARI[hariKe], hariKe, sekarang);
     const niSesi = niBaru(waktu[0]);
-    bukaSesi.run(niSesi, tempat.ni, niPegawai[hariKe % niPegawai.length], Math.floor(Math.max(awal, waktu[0] - 20 * MENIT) / 1000), KAS_AWAL);
+    tambahSesi(db, {
+      ni: niSesi, niTempat: tempat.ni, niPengguna: niPegawai[hariKe % niPegawai.length], tipe: "Kasir", perangkat: "linux-x86_64-demo",
+      niJadwal: null, mulai: Math.floor(Math.max(awal, waktu[0] - 20 * MENIT) / 1000), uangTunaiMulai: KAS_AWAL, catatan: null,
+    });
     let kasSen = 0;
     waktu.forEach((saat, i) => {
       const p = PESANAN[(i * 3 + hariKe) % PESANAN.length];
@@ -97,6 +98,9 @@ export function isiRiwayatPenjualan(db: Db, tempat: BarisTempat, katalog: Katalo
       const diterima = uangDiterima(total, i + hariKe);
       kasSen += catatPenjualan(db, tempat, { ...muatan, "pertukaran-tunai": { diterima, kembalian: diterima - total } }, saat).totalSen;
     });
-    tutupSesi.run(Math.floor(Math.min(sekarang, waktu[waktu.length - 1] + 15 * MENIT) / 1000), KAS_AWAL + Math.round(kasSen / 100), niSesi);
+    selesaikanSesi(db, {
+      ni: niSesi, niTempat: tempat.ni, selesai: Math.floor(Math.min(sekarang, waktu[waktu.length - 1] + 15 * MENIT) / 1000),
+      uangTunai: KAS_AWAL + Math.round(kasSen / 100), catatan: null,
+    });
   }
 }

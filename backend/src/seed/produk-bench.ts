@@ -5,6 +5,7 @@
 
 import type { EntriBahanBaku, EntriVarian, Produk } from "@tendara/contract";
 import type { Db } from "../db";
+import { tambahProduk } from "../rekaman/produk";
 import { niBaru } from "../sandi";
 import type { KatalogContoh } from "./katalog";
 
@@ -29,7 +30,6 @@ export function isiProdukBench(db: Db, niTempat: string, katalog: KatalogContoh,
   const gram = (nama: string, j: number): EntriBahanBaku => ({ ni: bahan[nama], konten: { satuan: { Berat: "Gram" }, jumlah: j } });
   const resep = [gram("Biji Kopi Arabika", 10), gram("Gula Aren", 5)];
 
-  const simpan = db.prepare("INSERT INTO produk (ni, ni_tempat_usaha, data, stok, dibuat) VALUES (?, ?, ?, ?, ?)");
   for (let i = 1; i <= jumlah; i++) {
     const nomor = String(i).padStart(5, "0");
     const hargaJual = 3000 + ((i * 7919) % 95) * 500;
@@ -62,6 +62,6 @@ export function isiProdukBench(db: Db, niTempat: string, katalog: KatalogContoh,
     };
     const stok = pakaiResep || i % SETIAP.habis === 0 ? 0 : 5 + ((i * 31) % 120);
     // After the demo products; equal times fall back to insertion order.
-    simpan.run(niBaru(jam), niTempat, JSON.stringify(data), stok, jam + 1000 + i);
+    tambahProduk(db, { ni: niBaru(jam), niTempat, data, stok, dibuat: jam + 1000 + i });
   }
 }

@@ -4,6 +4,7 @@
 import crypto from "node:crypto";
 import { NI_WILAYAH_AKAR } from "@tendara/contract";
 import type { Db } from "../db";
+import { adaWilayah, tambahWilayah } from "../rekaman/wilayah";
 
 type Desa = [nama: string, kodePos: string];
 type Kecamatan = [nama: string, desa: Desa[]];
@@ -66,20 +67,21 @@ export function niWilayah(...jalur: string[]): string {
 }
 
 export function isiWilayah(db: Db): void {
-  if (db.prepare("SELECT 1 FROM wilayah LIMIT 1").get()) return;
-  const tambah = db.prepare("INSERT INTO wilayah (ni, ni_induk, nama, tingkat, zona_menit, kode_pos, urutan) VALUES (?, ?, ?, ?, ?, ?, ?)");
+  if (adaWilayah(db)) return;
+  const tambah = (ni: string, niInduk: string | null, nama: string, tingkat: number, zona: number | null, kodePos: string | null, urutan: number) =>
+    tambahWilayah(db, { ni, ni_induk: niInduk, nama, tingkat, zona_menit: zona, kode_pos: kodePos, urutan });
   db.transaction(() => {
-    tambah.run(NI_WILAYAH_AKAR, null, "Indonesia", 0, 420, null, 0);
+    tambah(NI_WILAYAH_AKAR, null, "Indonesia", 0, 420, null, 0);
     DATA.forEach(([prov, zona, kabupaten], i) => {
       const np = niWilayah(prov);
-      tambah.run(np, NI_WILAYAH_AKAR, prov, 1, zona, null, i);
+      tambah(np, NI_WILAYAH_AKAR, prov, 1, zona, null, i);
       kabupaten.forEach(([kab, kecamatan], j) => {
         const nk = niWilayah(prov, kab);
-        tambah.run(nk, np, kab, 2, null, null, j);
+        tambah(nk, np, kab, 2, null, null, j);
         kecamatan.forEach(([kec, desa], l) => {
           const nc = niWilayah(prov, kab, kec);
-          tambah.run(nc, nk, kec, 3, null, null, l);
-          desa.forEach(([d, pos], m) => tambah.run(niWilayah(prov, kab, kec, d), nc, d, 4, null, pos, m));
+          tambah(nc, nk, kec, 3, null, null, l);
+          desa.forEach(([d, pos], m) => tambah(niWilayah(prov, kab, kec, d), nc, d, 4, null, pos, m));
         });
       });
     });

@@ -5,8 +5,8 @@ import type http from "node:http";
 import type { Db } from "../db";
 import type { Setelan } from "../konteks";
 import { Tolak, type Konteks } from "../konteks";
-import { buatKunciMasuk, periksaKredensial } from "../rute/akun";
-import { catatGagal, cekTerkunci, hapusCatatan } from "../rute/pin";
+import { buatKunciMasuk, periksaKredensial } from "../login";
+import { catatGagal, cekTerkunci, hapusCatatan } from "../pin";
 import type { JawabanWeb } from "./media";
 
 const KEPALA_HTML = {

@@ -2,9 +2,12 @@
 // the same refusal, and a user is locked out after repeated failures.
 
 import { NAMA_PRODUK } from "@tendara/contract";
-import { Tolak, type Konteks } from "../konteks";
-import { tempatMilik } from "../milik";
-import { cocokSandi, hashPengalih } from "../sandi";
+import { Tolak, type Konteks } from "./konteks";
+import { tempatMilik } from "./milik";
+import { adminProduk } from "./rekaman/akun";
+import { pegawaiDenganPin } from "./rekaman/pegawai";
+import { bacaPercobaan, hapusPercobaan, simpanPercobaan } from "./rekaman/percobaan";
+import { cocokSandi, hashPengalih } from "./sandi";
 
 export const PESAN_PIN_SALAH = "Nama pengguna atau PIN salah";
 
@@ -28,13 +31,11 @@ export async function verifikasiPin(
   let sasaran: { ni: string; nama: string; hash: string; tipe: string } | undefined;
   if (m.tipe === "Admin") {
     if (m.ni === k.niAkun) {
-      const a = k.db.prepare("SELECT nama_pengguna, pin_hash FROM admin_produk WHERE ni_akun = ? AND produk = ?").get(k.niAkun, NAMA_PRODUK) as
-        | { nama_pengguna: string; pin_hash: string } | undefined;
+      const a = adminProduk(k.db, k.niAkun, NAMA_PRODUK);
       if (a) sasaran = { ni: k.niAkun, nama: a.nama_pengguna, hash: a.pin_hash, tipe: "Admin" };
     }
   } else {
-    const p = k.db.prepare("SELECT ni, nama_pengguna, pin_hash, tipe FROM pegawai WHERE ni = ? AND ni_tempat_usaha = ?").get(m.ni, tempat.ni) as
-      | { ni: string; nama_pengguna: string; pin_hash: string; tipe: string } | undefined;
+    const p = pegawaiDenganPin(k.db, tempat.ni, m.ni);
     if (p) sasaran = { ni: p.ni, nama: p.nama_pengguna, hash: p.pin_hash, tipe: p.tipe };
   }
   const namaCocok = sasaran !== undefined && sasaran.nama.trim().toLowerCase() === m["nama-pengguna"].trim().toLowerCase();
@@ -55,24 +56,23 @@ function pesanTerkunci(sisaMs: number, apa: string): string {
 }
 
 export function cekTerkunci(k: Konteks, kunci: string, apa: string): void {
-  const c = k.db.prepare("SELECT terkunci_sampai FROM percobaan_pin WHERE kunci = ?").get(kunci) as { terkunci_sampai: number } | undefined;
+  const c = bacaPercobaan(k.db, kunci);
   if (c && c.terkunci_sampai > k.jam()) throw new Tolak(pesanTerkunci(c.terkunci_sampai - k.jam(), apa));
 }
 
 export function hapusCatatan(k: Konteks, kunci: string): void {
-  k.db.prepare("DELETE FROM percobaan_pin WHERE kunci = ?").run(kunci);
+  hapusPercobaan(k.db, kunci);
 }
 
 /** Counts a failure; the one that reaches the limit starts the lockout and is refused as locked. */
 export function catatGagal(k: Konteks, kunci: string, batas: number, apa: string): void {
   const sekarang = k.jam();
-  const c = k.db.prepare("SELECT gagal, terkunci_sampai FROM percobaan_pin WHERE kunci = ?").get(kunci) as
-    | { gagal: number; terkunci_sampai: number } | undefined;
+  const c = bacaPercobaan(k.db, kunci);
   const gagal = (c && c.terkunci_sampai === 0 ? c.gagal : 0) + 1;
   if (gagal >= batas) {
     const sampai = sekarang + k.setelan.lamaKunciPinDetik * 1000;
-    k.db.prepare("INSERT OR REPLACE INTO percobaan_pin (kunci, gagal, terkunci_sampai) VALUES (?, 0, ?)").run(kunci, sampai);
+    simpanPercobaan(k.db, kunci, 0, sampai);
     throw new Tolak(pesanTerkunci(sampai - sekarang, apa));
   }
-  k.db.prepare("INSERT OR REPLACE INTO percobaan_pin (kunci, gagal, terkunci_sampai) VALUES (?, ?, 0)").run(kunci, gagal);
+  simpanPercobaan(k.db, kunci, gagal, 0);
 }
