@@ -20,8 +20,8 @@ import { POSISI_AWAL, analisisTersedia, daftarMenu, jenisKeluar, namaSapaan } fr
 import TampilanRingkasan from "./utama/ringkasan/TampilanRingkasan";
 import TampilanPengaturan from "./utama/pengaturan/TampilanPengaturan";
 import TampilanInformasi from "./utama/informasi/TampilanInformasi";
-import DaftarManajemen from "./utama/manajemen/DaftarManajemen";
-import TampilanTransaksiStok from "./utama/manajemen/TampilanTransaksiStok";
+import DaftarManajemen from "./utama/daftar/DaftarManajemen";
+import TampilanTransaksiStok from "./utama/daftar/TampilanTransaksiStok";
 import {
   bacaKunciUtama,
   kirimSesiSelesai,

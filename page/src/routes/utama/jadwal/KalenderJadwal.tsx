@@ -5,7 +5,7 @@ import { For, Show, createEffect, createMemo, createSignal, on, onCleanup, onMou
 import { LapisanJendela } from "../../../dasar/lapisan";
 import Memuat from "../../../komponen/Memuat";
 import ProsesRespon from "../../../komponen/ProsesRespon";
-import { ikutiUnduhan } from "../manajemen/unduhan";
+import { ikutiUnduhan } from "../../../komponen/unduhan";
 import JendelaEditJadwal from "./JendelaEditJadwal";
 import { unduhDaftarJadwal } from "./jadwal.data";
 import {

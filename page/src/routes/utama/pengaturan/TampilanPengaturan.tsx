@@ -9,7 +9,7 @@ import BagianMesinCetak from "../../../komponen/BagianMesinCetak";
 import JendelaMasukanUangTunai from "../../../komponen/JendelaMasukanUangTunai";
 import { buatLayar } from "../../../komponen/layar";
 import { jenisPlatform } from "../../../layanan/platform";
-import { alamatEditor } from "../manajemen/daftar-manajemen";
+import { alamatEditor } from "../daftar/daftar-manajemen";
 import TabPembaruan from "./TabPembaruan";
 import TabTampilan from "./TabTampilan";
 import TabTempatUsaha from "./TabTempatUsaha";
