@@ -2,6 +2,7 @@
 // it, the information screen starts it, the editors report saves, and the main screen registers
 // its navigation. Every step change goes to `TurKasir` at once, so a restart resumes there.
 import { createSignal } from "solid-js";
+import { POSISI_AWAL } from "../dasar/posisi";
 import { bacaPenyimpanan, tulisPenyimpanan } from "../penyimpanan";
 
 /** The tour's steps, in order: a step's number is its position here plus one. */
@@ -39,7 +40,7 @@ export function nomorLangkah(l: LangkahTur): number {
 
 const [langkah, setLangkah] = createSignal<KeadaanTur>(null);
 const [siap, setSiap] = createSignal(false);
-const [posisi, setPosisi] = createSignal("Kasir");
+const [posisi, setPosisi] = createSignal<string>(POSISI_AWAL);
 const [batangTerbuka, setBatangTerbuka] = createSignal(false);
 const [subLangkah, setSubLangkah] = createSignal<SubLangkahEditProduk>("pilih");
 let aturPosisiUtama: ((posisi: string) => void) | null = null;
@@ -81,12 +82,12 @@ export async function muatTur(): Promise<void> {
 export async function mulaiTur(): Promise<void> {
   setSubLangkah("pilih");
   setLangkah("buat-produk");
-  setPosisi("Kasir");
+  setPosisi(POSISI_AWAL);
   const tulisan = tulis([
     { kunci: "TurKasir", nilai: "buat-produk" },
-    { kunci: "PosisiNavigasi", nilai: "Kasir" },
+    { kunci: "PosisiNavigasi", nilai: POSISI_AWAL },
   ]);
-  aturPosisiUtama?.("Kasir");
+  aturPosisiUtama?.(POSISI_AWAL);
   await tulisan;
 }
 

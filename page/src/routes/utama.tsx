@@ -2,7 +2,7 @@
 // two ways out (ending the session, signing the account out), both after the closing cash.
 import { useNavigate } from "@solidjs/router";
 import { Presence } from "solid-motionone";
-import { Match, Show, Switch, createEffect, createMemo, createResource, createSignal, on, onCleanup, onMount } from "solid-js";
+import { Show, createEffect, createMemo, createResource, createSignal, on, onCleanup, onMount } from "solid-js";
 import { LapisanJendela } from "../dasar/lapisan";
 import JendelaMasukanUangTunai from "../komponen/JendelaMasukanUangTunai";
 import Memuat from "../komponen/Memuat";
@@ -13,15 +13,8 @@ import { daftarkanLayarUtama, lepasLayarUtama, siapTur } from "../layanan/tur";
 import { akhiriSesi, keluarAkun } from "../penyimpanan";
 import Header from "./utama/Header";
 import MenuNavigasi, { LatarMenu } from "./utama/MenuNavigasi";
-import TampilanAnalisis from "./utama/analisis/TampilanAnalisis";
-import TampilanKasir from "./utama/kasir/TampilanKasir";
-import KalenderJadwal from "./utama/jadwal/KalenderJadwal";
-import { POSISI_AWAL, analisisTersedia, daftarMenu, jenisKeluar, namaSapaan } from "./utama/navigasi";
-import TampilanRingkasan from "./utama/ringkasan/TampilanRingkasan";
-import TampilanPengaturan from "./utama/pengaturan/TampilanPengaturan";
-import TampilanInformasi from "./utama/informasi/TampilanInformasi";
-import DaftarManajemen from "./utama/daftar/DaftarManajemen";
-import TampilanTransaksiStok from "./utama/daftar/TampilanTransaksiStok";
+import { POSISI_AWAL, analisisTersedia, daftarMenu, jenisKeluar } from "./utama/navigasi";
+import { tampilanPosisi } from "./utama/tampilan";
 import {
   bacaKunciUtama,
   kirimSesiSelesai,
@@ -153,47 +146,21 @@ export default function Utama() {
                 atur-batang-navigasi={() => setMenuTerbuka(true)}
               />
               <main class="relative min-h-0 flex-1">
-                <Switch>
-                  <Match when={posisi() === "Kasir"}>
-                    <TampilanKasir ni-tempat-usaha={kunci()!.niTempatUsaha} koneksi={koneksi()} />
-                  </Match>
-                  <Match when={posisi() === "Transaksi|Ringkasan"}>
-                    <TampilanRingkasan ni-tempat-usaha={kunci()!.niTempatUsaha} nama-pengguna={namaSapaan(p())} />
-                  </Match>
-                  <Match when={posisi() === "Transaksi|Analisis"}>
-                    <TampilanAnalisis />
-                  </Match>
-                  <Match when={posisi() === "Produk|Kategori"}>
-                    <DaftarManajemen posisi="Produk|Kategori" ni-tempat-usaha={kunci()!.niTempatUsaha} />
-                  </Match>
-                  <Match when={posisi() === "Produk|Varian"}>
-                    <DaftarManajemen posisi="Produk|Varian" ni-tempat-usaha={kunci()!.niTempatUsaha} />
-                  </Match>
-                  <Match when={posisi() === "Produk|Daftar Produk"}>
-                    <DaftarManajemen posisi="Produk|Daftar Produk" ni-tempat-usaha={kunci()!.niTempatUsaha} />
-                  </Match>
-                  <Match when={posisi() === "Persediaan|Penyedia"}>
-                    <DaftarManajemen posisi="Persediaan|Penyedia" ni-tempat-usaha={kunci()!.niTempatUsaha} />
-                  </Match>
-                  <Match when={posisi() === "Persediaan|Bahan Baku"}>
-                    <DaftarManajemen posisi="Persediaan|Bahan Baku" ni-tempat-usaha={kunci()!.niTempatUsaha} />
-                  </Match>
-                  <Match when={posisi() === "Persediaan|Transaksi Stok"}>
-                    <TampilanTransaksiStok ni-tempat-usaha={kunci()!.niTempatUsaha} />
-                  </Match>
-                  <Match when={posisi() === "Pegawai|Jadwal"}>
-                    <KalenderJadwal ni-tempat-usaha={kunci()!.niTempatUsaha} />
-                  </Match>
-                  <Match when={posisi() === "Pegawai|Daftar Pegawai"}>
-                    <DaftarManajemen posisi="Pegawai|Daftar Pegawai" ni-tempat-usaha={kunci()!.niTempatUsaha} />
-                  </Match>
-                  <Match when={posisi() === "Pengaturan"}>
-                    <TampilanPengaturan ni-tempat-usaha={kunci()!.niTempatUsaha} tipe-pengguna={p().tipe} />
-                  </Match>
-                  <Match when={posisi() === "Informasi"}>
-                    <TampilanInformasi />
-                  </Match>
-                </Switch>
+                <Show when={tampilanPosisi(posisi())} keyed>
+                  {(tampil) =>
+                    tampil({
+                      get niTempatUsaha() {
+                        return kunci()!.niTempatUsaha;
+                      },
+                      get pengguna() {
+                        return p();
+                      },
+                      get koneksi() {
+                        return koneksi();
+                      },
+                    })
+                  }
+                </Show>
               </main>
               <Presence>
                 <Show when={menuTerbuka()}>

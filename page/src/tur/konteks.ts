@@ -1,6 +1,7 @@
 // What the tour card says and what it highlights, per step and per context. Each step is one
 // table of contexts tried from the top; the first whose conditions all hold applies. The texts
 // are the product's own: change them only together with the product's wording.
+import type { Posisi } from "../dasar/posisi";
 import type { LangkahTur, SubLangkahEditProduk } from "../layanan/tur";
 
 /** What the tour sees around it. */
@@ -21,7 +22,7 @@ export interface Keadaan {
 /** Conditions that must all hold; an empty record always holds. */
 export interface Syarat {
   jalur?: string;
-  posisi?: string;
+  posisi?: Posisi;
   jendela?: boolean;
   /** The product editor's sub-step is "simpan". */
   simpan?: boolean;

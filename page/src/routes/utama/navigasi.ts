@@ -1,12 +1,15 @@
 // The main screen's navigation: which menu entries a user type sees, how the menu follows the
 // position, the header's title, and the tour markers of the entries.
 
-/** A position is an entry name, or a group name and an option name joined by a bar. */
-export const POSISI_AWAL = "Kasir";
-export const PEMISAH = "|";
+import {
+  PEMISAH,
+  POSISI_AKHIRI_SESI,
+  POSISI_KELUARKAN_AKUN,
+  TABEL_NAVIGASI,
+  type PosisiKeluar,
+} from "../../dasar/posisi";
 
-export const POSISI_AKHIRI_SESI = ["Keluar|Akhiri Sesi", "Akhiri Sesi"] as const;
-export const POSISI_KELUARKAN_AKUN = "Keluar|Keluarkan Akun";
+export { POSISI_AWAL } from "../../dasar/posisi";
 
 export interface EntriMenu {
   nama: string;
@@ -16,30 +19,14 @@ export interface EntriMenu {
   keluar?: boolean;
 }
 
-interface BarisTabel extends EntriMenu {
-  admin: boolean;
-  kasir: boolean;
-}
-
-const TABEL: readonly BarisTabel[] = [
-  { nama: "Kasir", admin: true, kasir: true },
-  { nama: "Transaksi", opsi: ["Ringkasan", "Analisis"], admin: true, kasir: true },
-  { nama: "Produk", opsi: ["Kategori", "Varian", "Daftar Produk"], admin: true, kasir: false },
-  { nama: "Persediaan", opsi: ["Penyedia", "Bahan Baku", "Transaksi Stok"], admin: true, kasir: false },
-  { nama: "Pegawai", opsi: ["Jadwal", "Daftar Pegawai"], admin: true, kasir: false },
-  { nama: "Pengaturan", admin: true, kasir: true },
-  { nama: "Informasi", admin: true, kasir: true },
-  { nama: "Keluar", opsi: ["Akhiri Sesi", "Keluarkan Akun"], keluar: true, admin: true, kasir: false },
-  { nama: "Akhiri Sesi", keluar: true, admin: false, kasir: true },
-];
-
 /**
  * The menu of a user type. Any type other than `Admin` gets the cashier's entries: a type the
  * program does not know must not open the back office.
  */
 export function daftarMenu(tipePengguna: string, denganAnalisis: boolean): EntriMenu[] {
   const admin = tipePengguna === "Admin";
-  return TABEL.filter((b) => (admin ? b.admin : b.kasir)).map(({ nama, opsi, keluar }) => ({
+  const tabel: readonly (EntriMenu & { admin: boolean; kasir: boolean })[] = TABEL_NAVIGASI;
+  return tabel.filter((b) => (admin ? b.admin : b.kasir)).map(({ nama, opsi, keluar }) => ({
     nama,
     ...(opsi ? { opsi: denganAnalisis ? opsi : opsi.filter((o) => o !== "Analisis") } : {}),
     ...(keluar ? { keluar } : {}),
@@ -92,6 +79,11 @@ export function jenisKeluar(posisi: string): JenisKeluar | null {
   if ((POSISI_AKHIRI_SESI as readonly string[]).includes(posisi)) return "akhiri-sesi";
   if (posisi === POSISI_KELUARKAN_AKUN) return "keluarkan-akun";
   return null;
+}
+
+/** A position that is one of the two ways out. */
+export function posisiKeluar(posisi: string): posisi is PosisiKeluar {
+  return jenisKeluar(posisi) !== null;
 }
 
 /** The avatar button's lines: the name above the type, or the type alone for an administrator. */

@@ -1,21 +1,24 @@
-// What the management list tabs of the main screen show, as plain data: each tab's texts and
-// editor, the editor addresses, and the stock overview's cards and sections.
+// What the management list tabs of the main screen show, as plain data: each tab's download,
+// texts and editor, the editor addresses, and the stock overview's cards and sections.
 import type { IkhtisarStok, KartuStok, PilihanSatuan } from "@tendara/contract";
 import { formatRupiahPendek } from "../../../dasar/format-rupiah";
+import type { Posisi } from "../../../dasar/posisi";
 
-/** The six positions drawn through DaftarPilihan. */
-export type PosisiDaftar =
-  | "Produk|Kategori"
-  | "Produk|Varian"
-  | "Produk|Daftar Produk"
-  | "Persediaan|Penyedia"
-  | "Persediaan|Bahan Baku"
-  | "Pegawai|Daftar Pegawai";
-
-export const POSISI_TRANSAKSI_STOK = "Persediaan|Transaksi Stok";
+export const POSISI_TRANSAKSI_STOK = "Persediaan|Transaksi Stok" satisfies Posisi;
 export const EDITOR_TRANSAKSI_STOK = "/manajemen/transaksi-stok/edit";
 
+/** The downloads of the list tabs: each takes the location id alone. */
+export type RuteDaftar =
+  | "/tendara/manajemen/unduh-kategori-produk"
+  | "/tendara/manajemen/unduh-varian"
+  | "/tendara/manajemen/unduh-produk"
+  | "/tendara/manajemen/unduh-penyedia"
+  | "/tendara/manajemen/unduh-bahan-baku"
+  | "/tendara/manajemen/unduh-pegawai";
+
 export interface TabDaftar {
+  /** The backend route the tab downloads its records from. */
+  unduh: RuteDaftar;
   editor: string;
   "teks-cari": string;
   "teks-kosong": string;
@@ -28,8 +31,13 @@ export interface TabDaftar {
   "deskripsi-kosong": string;
 }
 
-export const TAB_DAFTAR: Record<PosisiDaftar, TabDaftar> = {
+/** A table keyed by positions of the navigation table only. */
+const menurutPosisi = <P extends Posisi>(tabel: Record<P, TabDaftar>) => tabel;
+
+/** The six list tabs drawn through DaftarPilihan, by their position. */
+export const TAB_DAFTAR = menurutPosisi({
   "Produk|Kategori": {
+    unduh: "/tendara/manajemen/unduh-kategori-produk",
     editor: "/manajemen/kategori-produk/edit",
     "teks-cari": "Cari kategori produk...",
     "teks-kosong": "Kategori produk",
@@ -40,6 +48,7 @@ export const TAB_DAFTAR: Record<PosisiDaftar, TabDaftar> = {
     "deskripsi-kosong": "Kelompokkan produk berdasarkan kategori agar lebih mudah dicari dan dikelola saat penjualan.",
   },
   "Produk|Varian": {
+    unduh: "/tendara/manajemen/unduh-varian",
     editor: "/manajemen/varian/edit",
     "teks-cari": "Cari varian produk...",
     "teks-kosong": "Varian",
@@ -50,6 +59,7 @@ export const TAB_DAFTAR: Record<PosisiDaftar, TabDaftar> = {
     "deskripsi-kosong": "Punya ukuran atau rasa berbeda? Tambahkan varian supaya produkmu lebih lengkap dan mudah dijual.",
   },
   "Produk|Daftar Produk": {
+    unduh: "/tendara/manajemen/unduh-produk",
     editor: "/manajemen/produk/edit",
     "teks-cari": "Cari produk...",
     "teks-kosong": "Produk",
@@ -60,6 +70,7 @@ export const TAB_DAFTAR: Record<PosisiDaftar, TabDaftar> = {
     "deskripsi-kosong": "Mulai jualan dengan menambahkan produk pertamamu dan transaksi akan tercatat otomatis.",
   },
   "Persediaan|Penyedia": {
+    unduh: "/tendara/manajemen/unduh-penyedia",
     editor: "/manajemen/penyedia/edit",
     "teks-cari": "Cari penyedia...",
     "teks-kosong": "Penyedia",
@@ -69,6 +80,7 @@ export const TAB_DAFTAR: Record<PosisiDaftar, TabDaftar> = {
     "deskripsi-kosong": "Penyedia yang tercatat dengan baik membantu memastikan stok selalu tersedia dan bisnismu terus berjalan.",
   },
   "Persediaan|Bahan Baku": {
+    unduh: "/tendara/manajemen/unduh-bahan-baku",
     editor: "/manajemen/bahan-baku/edit",
     "teks-cari": "Cari bahan baku...",
     "teks-kosong": "Bahan baku",
@@ -78,6 +90,7 @@ export const TAB_DAFTAR: Record<PosisiDaftar, TabDaftar> = {
     "deskripsi-kosong": "Tambah bahan baku untuk memantau persediaan dan mendukung proses produksi dengan lebih akurat.",
   },
   "Pegawai|Daftar Pegawai": {
+    unduh: "/tendara/manajemen/unduh-pegawai",
     editor: "/manajemen/pegawai/edit",
     "teks-cari": "Cari pegawai...",
     "teks-kosong": "Pegawai",
@@ -86,7 +99,10 @@ export const TAB_DAFTAR: Record<PosisiDaftar, TabDaftar> = {
     "judul-kosong": "Wah, belum ada pegawai nih!",
     "deskripsi-kosong": "Kamu tidak perlu jalan sendiri. Tambahkan pegawai untuk membantumu mengelola usaha agar semakin berkembang.",
   },
-};
+});
+
+/** The six positions drawn through DaftarPilihan. */
+export type PosisiDaftar = keyof typeof TAB_DAFTAR;
 
 /** The editor bare (a new record) or for the record `ni`; the id is encoded so it stays one query value. */
 export function alamatEditor(editor: string, ni?: string): string {
