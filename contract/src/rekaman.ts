@@ -365,6 +365,12 @@ export interface PegawaiRingkas { ni: string; "nama-pengguna": string }
 export interface PegawaiSatu { ni: string; "nama-pengguna": string; "alamat-surel": string; "nomor-telepon": string | null; tipe: string }
 export interface SubItem { ni: string; nama: string }
 export interface GrupSub { ni: string; nama: string; sub: SubItem[] }
+/** A category or variant as the management downloads give it: `sub` null when it has no sub items. */
+export interface GrupSubManajemen { ni: string; nama: string; sub: SubItem[] | null }
+/** The sub items of a category or variant; none when its `sub` is null. */
+export function subDari(g: { sub: SubItem[] | null }): SubItem[] {
+  return g.sub ?? [];
+}
 export interface ProdukRingkas { ni: string; nama: string; gambar: Gambar }
 export interface BahanBakuRingkas { ni: string; nama: string; satuan: PilihanSatuan }
 export interface PenyediaRingkas { ni: string; nama: string }

@@ -145,17 +145,17 @@ export interface PetaBalasan {
   "/modul/tendara/unduh-satuan-harga": string[];
 
   "/tendara/manajemen/unduh-produk": r.ProdukRingkas[] | null | Pesan;
-  "/tendara/manajemen/unduh-kategori-produk": r.GrupSub[] | null | Pesan;
-  "/tendara/manajemen/unduh-varian": r.GrupSub[] | null | Pesan;
+  "/tendara/manajemen/unduh-kategori-produk": r.GrupSubManajemen[] | null | Pesan;
+  "/tendara/manajemen/unduh-varian": r.GrupSubManajemen[] | null | Pesan;
   "/tendara/manajemen/unduh-bahan-baku": r.BahanBakuRingkas[] | null | Pesan;
   "/tendara/manajemen/unduh-penyedia": r.PenyediaRingkas[] | null | Pesan;
   "/tendara/manajemen/unduh-transaksi-stok": [r.IkhtisarStok] | null | Pesan;
 
   "/tendara/manajemen/unduh-satu-produk": [r.Produk] | null | Pesan;
   "/tendara/manajemen/unggah-produk": Simpan;
-  "/tendara/manajemen/unduh-satu-kategori-produk": [r.GrupSub] | null | Pesan;
+  "/tendara/manajemen/unduh-satu-kategori-produk": [r.GrupSubManajemen] | null | Pesan;
   "/tendara/manajemen/unggah-kategori-produk": Simpan;
-  "/tendara/manajemen/unduh-satu-varian": [r.GrupSub] | null | Pesan;
+  "/tendara/manajemen/unduh-satu-varian": [r.GrupSubManajemen] | null | Pesan;
   "/tendara/manajemen/unggah-varian": Simpan;
   "/tendara/manajemen/unduh-satu-bahan-baku": [r.BahanBaku] | null | Pesan;
   "/tendara/manajemen/unggah-bahan-baku": Simpan;

@@ -1,6 +1,6 @@
 // "Pilih Tambahan Bahan Baku per Varian": options of the product's chosen variants, each with the
 // extra raw materials it uses, chosen in a raw-material window stacked above this one.
-import type { BahanBakuRingkas, GrupSub } from "@tendara/contract";
+import type { BahanBakuRingkas, GrupSubManajemen } from "@tendara/contract";
 import { For, Show, createSignal } from "solid-js";
 import { LapisanJendela } from "../../../dasar/lapisan";
 import type { DaftarSatuan } from "../../../dasar/satuan";
@@ -19,7 +19,7 @@ import {
 
 export default function JendelaPilihBahanBakuVarian(props: {
   /** The product's chosen variants, with all their options as downloaded. */
-  varian: readonly GrupSub[];
+  varian: readonly GrupSubManajemen[];
   /** The product's chosen raw materials. */
   bahan: readonly BahanBakuRingkas[];
   dipilih: readonly EntriVarianBahanBaku[];

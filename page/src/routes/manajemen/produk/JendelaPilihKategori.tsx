@@ -1,5 +1,5 @@
 // "Pilih Kategori Produk": a category and its sub-categories are chosen independently of each other.
-import type { GrupSub } from "@tendara/contract";
+import type { GrupSubManajemen } from "@tendara/contract";
 import { For, Show, createSignal } from "solid-js";
 import JendelaDuaKolom from "../../../komponen/JendelaDuaKolom";
 import { hapusDariPilihan, tambahKePilihan } from "../../../komponen/JendelaPilihPilihan";
@@ -7,7 +7,7 @@ import { Keping, tombolAkhir } from "./bagian-jendela";
 import { isiKotakKategori } from "./pilih-kategori";
 
 export default function JendelaPilihKategori(props: {
-  kategori: readonly GrupSub[];
+  kategori: readonly GrupSubManajemen[];
   /** The product's chosen ids; the window works on a copy. */
   dipilih: readonly string[];
   "atur-form": (ni: string[]) => void;

@@ -1,6 +1,6 @@
 // "Pilih Varian dan Tambahan Harga": variants are chosen whole; each chosen option carries its
 // extra price.
-import type { EntriVarian, GrupSub } from "@tendara/contract";
+import { subDari, type EntriVarian, type GrupSubManajemen } from "@tendara/contract";
 import { For, createSignal } from "solid-js";
 import JendelaDuaKolom from "../../../komponen/JendelaDuaKolom";
 import { Keping, tombolAkhir } from "./bagian-jendela";
@@ -8,7 +8,7 @@ import KolomAngkaDiKotak from "../../../komponen/KolomAngkaDiKotak";
 import { aturHargaOpsi, hapusVarian, hargaOpsi, tambahVarian, varianTerpilih, varianTersedia } from "./pilih-varian";
 
 export default function JendelaPilihVarian(props: {
-  varian: readonly GrupSub[];
+  varian: readonly GrupSubManajemen[];
   /** The product's variant entries; the window works on a copy. */
   dipilih: readonly EntriVarian[];
   "atur-form": (entri: EntriVarian[]) => void;
@@ -24,7 +24,7 @@ export default function JendelaPilihVarian(props: {
         <div class="kartu-nonaktif flex w-full flex-col gap-3 p-3" data-kotak={v.ni}>
           <Keping daftar={[v]} dipilih class="self-start" klik={() => setKerja((k) => hapusVarian(k, v))} />
           <div class="grid grid-cols-1 gap-3 sm:grid-cols-2">
-            <For each={v.sub.filter((o) => adaOpsi(o.ni))}>
+            <For each={subDari(v).filter((o) => adaOpsi(o.ni))}>
               {(o) => (
                 <KolomAngkaDiKotak
                   teks={o.nama}

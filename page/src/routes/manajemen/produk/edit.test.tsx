@@ -255,6 +255,31 @@ describe("product editor", () => {
     expect(jumlah("bahan-baku")).toBe("1");
   });
 
+  // A category or variant without sub items comes with `sub` null.
+  const TANPA_SUB = { ni: "v3", nama: "Topping", sub: null };
+  it.each<[string, string, () => void, string]>([
+    ["Kategori produk", "Pilih Kategori Produk", () => fireEvent.click(within(jendelaAtas().querySelector('[data-kolom="pilihan"]')!).getByText("Topping")), "2"],
+    ["Varian", "Pilih Varian dan Tambahan Harga", () => expect(diJendela().queryByText("Topping")).toBeNull(), "1"],
+    ["Bahan baku per varian", "Pilih Tambahan Bahan Baku per Varian", () => expect(diJendela().queryByText("Topping")).toBeNull(), "1"],
+  ])("a category or variant with sub null: the count and the window of %s treat it as having no sub items", async (tombol, judul, periksa, kategori) => {
+    backend([], {
+      "/tendara/manajemen/unduh-kategori-produk": () => balasan(200, [...KATEGORI, TANPA_SUB]),
+      "/tendara/manajemen/unduh-varian": () => balasan(200, [...VARIAN, TANPA_SUB]),
+      // Stored while Topping still had options.
+      "/tendara/manajemen/unduh-satu-produk": () =>
+        balasan(200, [{ ...PRODUK, "relasi-varian": [...PRODUK["relasi-varian"], { ni: "v3", "ni-varian": null, konten: { harga: 0 } }] }]),
+    });
+    jembatan.isiToko({ Ni: "akun", NiTempatUsaha: "tu" });
+    tampil("/manajemen/produk/edit?ni=pr1");
+    await waitFor(() => expect(jumlah("varian")).toBe("1"));
+    await bukaJendela(tombol, judul);
+    periksa();
+    lanjutkan();
+    await waitFor(() => expect(document.querySelector("#jendela [role=dialog]:not([inert])")).toBeNull());
+    expect(kolomDi(document, "Nama*").value).toBe("Kopi susu");
+    expect([jumlah("kategori"), jumlah("varian")]).toEqual([kategori, "1"]);
+  });
+
   it("Kembali in a window hands nothing back", async () => {
     backend([]);
     jembatan.isiToko({ Ni: "akun", NiTempatUsaha: "tu" });

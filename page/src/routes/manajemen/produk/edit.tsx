@@ -1,7 +1,7 @@
 // Product editor: image, status, prices, the unit of sale, stock figures, the five relations
 // (categories, variants with extra prices, suppliers, raw materials, raw materials per option),
 // where it is kept and its codes.
-import type { BahanBakuRingkas, GrupSub } from "@tendara/contract";
+import type { BahanBakuRingkas, GrupSubManajemen } from "@tendara/contract";
 import type { DaftarSatuan } from "../../../dasar/satuan";
 import { useNavigate, useSearchParams } from "@solidjs/router";
 import { Show, createEffect, createSignal, onCleanup, onMount } from "solid-js";
@@ -71,7 +71,7 @@ export default function EditProduk() {
   const [form, setForm] = createStore<FormProduk>(salinan(FORM_KOSONG));
   const [satuan, setSatuan] = createSignal<PilihanSatuanTersedia>();
   // The downloaded variants for the "Varian" count: undefined while downloading.
-  const [varian, setVarian] = createSignal<readonly GrupSub[] | null>();
+  const [varian, setVarian] = createSignal<readonly GrupSubManajemen[] | null>();
   // Only for the tour: whether this editor's windows changed the categories or the variants.
   const [diubah, setDiubah] = createStore({ kategori: false, varian: false });
 
@@ -79,11 +79,11 @@ export default function EditProduk() {
   // path into the old one, so the placeholder's {} would leave the old unit in place.
 
   // One slot per choice window, each null while closed.
-  const [jendelaKategori, setJendelaKategori] = createSignal<readonly GrupSub[] | null>(null);
-  const [jendelaVarian, setJendelaVarian] = createSignal<readonly GrupSub[] | null>(null);
+  const [jendelaKategori, setJendelaKategori] = createSignal<readonly GrupSubManajemen[] | null>(null);
+  const [jendelaVarian, setJendelaVarian] = createSignal<readonly GrupSubManajemen[] | null>(null);
   const [jendelaPenyedia, setJendelaPenyedia] = createSignal<CatatanPilihPilihan | null>(null);
   const [jendelaBahan, setJendelaBahan] = createSignal<{ bahan: readonly BahanBakuRingkas[]; satuan: DaftarSatuan } | null>(null);
-  const [jendelaBahanVarian, setJendelaBahanVarian] = createSignal<{ varian: GrupSub[]; bahan: BahanBakuRingkas[]; satuan: DaftarSatuan } | null>(
+  const [jendelaBahanVarian, setJendelaBahanVarian] = createSignal<{ varian: GrupSubManajemen[]; bahan: BahanBakuRingkas[]; satuan: DaftarSatuan } | null>(
     null,
   );
 

@@ -1,11 +1,11 @@
 // The per-option window: extra raw materials used when a given option of a chosen variant is sold.
-import type { BahanBakuRingkas, EntriBahanBaku, EntriVarian, GrupSub, Produk, SubItem } from "@tendara/contract";
+import { subDari, type BahanBakuRingkas, type EntriBahanBaku, type EntriVarian, type GrupSubManajemen, type Produk, type SubItem } from "@tendara/contract";
 import { bahanBerjumlah } from "./pilih-bahan-baku";
 
 export type EntriVarianBahanBaku = Produk["relasi-varian-bahan-baku"][number];
 
 /** The product's chosen variants: downloaded variants whose own id is among its variant entries. */
-export function varianProduk(varian: readonly GrupSub[], relasi: readonly EntriVarian[]): GrupSub[] {
+export function varianProduk(varian: readonly GrupSubManajemen[], relasi: readonly EntriVarian[]): GrupSubManajemen[] {
   return varian.filter((v) => relasi.some((e) => e.ni === v.ni));
 }
 
@@ -15,7 +15,7 @@ export function bahanProduk(bahan: readonly BahanBakuRingkas[], relasi: readonly
 }
 
 export interface KelompokOpsi {
-  varian: GrupSub;
+  varian: GrupSubManajemen;
   opsi: SubItem[];
 }
 
@@ -24,9 +24,9 @@ export interface KelompokOpsi {
  * `dipilih` true) or not ("Pilihan"); a variant with no such option has no group. Every option of
  * the variant as downloaded is offered, whichever of them the product holds.
  */
-export function kelompokOpsi(varian: readonly GrupSub[], kerja: readonly EntriVarianBahanBaku[], dipilih: boolean): KelompokOpsi[] {
+export function kelompokOpsi(varian: readonly GrupSubManajemen[], kerja: readonly EntriVarianBahanBaku[], dipilih: boolean): KelompokOpsi[] {
   return varian
-    .map((v) => ({ varian: v, opsi: v.sub.filter((o) => kerja.some((e) => e.ni === o.ni) === dipilih) }))
+    .map((v) => ({ varian: v, opsi: subDari(v).filter((o) => kerja.some((e) => e.ni === o.ni) === dipilih) }))
     .filter((k) => k.opsi.length > 0);
 }
 

@@ -1,24 +1,24 @@
 // The variant window's working list: a chosen variant is its own entry followed by one entry per
 // option, each option with its extra price.
-import type { EntriVarian, GrupSub } from "@tendara/contract";
+import { subDari, type EntriVarian, type GrupSubManajemen } from "@tendara/contract";
 
 const adaEntri = (kerja: readonly EntriVarian[], ni: string) => kerja.some((e) => e.ni === ni);
 
 /** Variants with at least one option among the entries ("Dipilih"). */
-export function varianTerpilih(varian: readonly GrupSub[], kerja: readonly EntriVarian[]): GrupSub[] {
-  return varian.filter((v) => v.sub.some((o) => adaEntri(kerja, o.ni)));
+export function varianTerpilih(varian: readonly GrupSubManajemen[], kerja: readonly EntriVarian[]): GrupSubManajemen[] {
+  return varian.filter((v) => subDari(v).some((o) => adaEntri(kerja, o.ni)));
 }
 
 /** Variants with at least one option not among the entries ("Pilihan"); a partly chosen one is in both. */
-export function varianTersedia(varian: readonly GrupSub[], kerja: readonly EntriVarian[]): GrupSub[] {
-  return varian.filter((v) => v.sub.some((o) => !adaEntri(kerja, o.ni)));
+export function varianTersedia(varian: readonly GrupSubManajemen[], kerja: readonly EntriVarian[]): GrupSubManajemen[] {
+  return varian.filter((v) => subDari(v).some((o) => !adaEntri(kerja, o.ni)));
 }
 
 /** Adds the variant's own entry when missing, then its missing options at extra price 0. */
-export function tambahVarian(kerja: readonly EntriVarian[], v: GrupSub): EntriVarian[] {
+export function tambahVarian(kerja: readonly EntriVarian[], v: GrupSubManajemen): EntriVarian[] {
   const baru = [...kerja];
   if (!adaEntri(kerja, v.ni)) baru.push({ ni: v.ni, "ni-varian": null, konten: { harga: 0 } });
-  for (const o of v.sub) {
+  for (const o of subDari(v)) {
     if (!adaEntri(kerja, o.ni)) baru.push({ ni: o.ni, "ni-varian": v.ni, konten: { harga: 0 } });
   }
   return baru;
@@ -28,8 +28,8 @@ export function tambahVarian(kerja: readonly EntriVarian[], v: GrupSub): EntriVa
  * Removes the variant's own entry and every entry of its options, also those of options the
  * variant no longer has, whatever their prices.
  */
-export function hapusVarian(kerja: readonly EntriVarian[], v: GrupSub): EntriVarian[] {
-  const opsi = new Set(v.sub.map((o) => o.ni));
+export function hapusVarian(kerja: readonly EntriVarian[], v: GrupSubManajemen): EntriVarian[] {
+  const opsi = new Set(subDari(v).map((o) => o.ni));
   return kerja.filter((e) => e.ni !== v.ni && e["ni-varian"] !== v.ni && !opsi.has(e.ni));
 }
 

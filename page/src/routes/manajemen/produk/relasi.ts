@@ -1,6 +1,6 @@
 // The product's five relations as the editor's buttons see them: their counts, what each choice
 // window's "Lanjutkan" sets, and whether the per-option window has anything to offer.
-import type { BahanBakuRingkas, EntriBahanBaku, EntriVarian, GrupSub } from "@tendara/contract";
+import type { BahanBakuRingkas, EntriBahanBaku, EntriVarian, GrupSubManajemen } from "@tendara/contract";
 import { bahanBerjumlah } from "./pilih-bahan-baku";
 import { bahanProduk, opsiBerbahan, varianProduk, type EntriVarianBahanBaku } from "./pilih-bahan-baku-varian";
 import { varianTerpilih } from "./pilih-varian";
@@ -19,7 +19,7 @@ export function isiDaftar<T>(balasan: readonly T[] | null | string | undefined):
 }
 
 /** The "Varian" count: variants, not entries; 0 while the variants are not in. */
-export function jumlahVarian(varian: readonly GrupSub[] | null | undefined, relasi: readonly EntriVarian[]): number {
+export function jumlahVarian(varian: readonly GrupSubManajemen[] | null | undefined, relasi: readonly EntriVarian[]): number {
   return varian ? varianTerpilih(varian, relasi).length : 0;
 }
 
@@ -40,10 +40,10 @@ export function setelahPilihBahanBakuVarian(entri: readonly EntriVarianBahanBaku
 
 /** What the per-option window offers, or why it does not open; the checks in this order. */
 export function tawaranBahanBakuVarian(
-  varian: readonly GrupSub[] | null,
+  varian: readonly GrupSubManajemen[] | null,
   bahan: readonly BahanBakuRingkas[] | null,
   relasi: Pick<RelasiProduk, "relasi-varian" | "relasi-bahan-baku">,
-): { varian: GrupSub[]; bahan: BahanBakuRingkas[] } | string {
+): { varian: GrupSubManajemen[]; bahan: BahanBakuRingkas[] } | string {
   if (!varian || !bahan) return "Tidak ada varian atau bahan baku yang tersedia";
   const v = varianProduk(varian, relasi["relasi-varian"]);
   if (v.length === 0) return "Tidak ada varian yang dipilih";

@@ -1,10 +1,10 @@
 // The management tabs' downloads: each sends the location id alone, as a bare JSON string.
-import type { GrupSub, ProdukRingkas } from "@tendara/contract";
+import type { GrupSubManajemen, ProdukRingkas } from "@tendara/contract";
 import { permintaan, type Gagal, type HasilPermintaan } from "../../../penyimpanan";
 import { TAB_DAFTAR, itemPegawai, type PosisiDaftar } from "./daftar-manajemen";
 
 /** A record as the list tabs hand it to DaftarPilihan. */
-export type ItemManajemen = { ni: string; nama: string } & Partial<Pick<GrupSub, "sub"> & Pick<ProdukRingkas, "gambar">> & { "nama-pengguna"?: string };
+export type ItemManajemen = { ni: string; nama: string } & Partial<Pick<GrupSubManajemen, "sub"> & Pick<ProdukRingkas, "gambar">> & { "nama-pengguna"?: string };
 
 /** The list, null for no content, or a text (the failure marker or a backend message). */
 export type HasilDaftar = ItemManajemen[] | null | string | Gagal;
