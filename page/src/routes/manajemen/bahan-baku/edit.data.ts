@@ -3,6 +3,7 @@ import type { BahanBaku, PilihanSatuan } from "@tendara/contract";
 import { pesanGagalUnggah } from "../../../dasar/pesan";
 import { unitDari } from "../../../dasar/satuan";
 import { unduhSatuDiTempatUsaha } from "../../../komponen/MuatRekaman";
+import { stokTerkini } from "../../../komponen/stok-terkini";
 import { bacaPenyimpanan, permintaan, type HasilPermintaan } from "../../../penyimpanan";
 
 /** The editable part of the upload record; the identifiers come from the route and the store. */
@@ -88,11 +89,17 @@ export async function unduhDaftarPenyedia(): Promise<HasilPenyedia | undefined> 
   return permintaan({ alamat: "/tendara/manajemen/unduh-penyedia", muatan: niTempatUsaha });
 }
 
-/** Checks and uploads; the failure text, or null once the backend has it. */
-export async function simpanBahanBaku(ni: string, f: FormBahanBaku): Promise<string | null> {
+/**
+ * Checks and uploads; the failure text, or null once the backend has it. An untouched stock field
+ * sends the stored stock as it is now.
+ */
+export async function simpanBahanBaku(ni: string, f: FormBahanBaku, stokDiubah: boolean): Promise<string | null> {
   const niAkun = await bacaPenyimpanan({ kunci: "Ni" });
   const niTempatUsaha = await bacaPenyimpanan({ kunci: "NiTempatUsaha" });
   const salah = periksaForm(niAkun, f);
   if (salah !== null) return salah;
+  const stok = stokDiubah ? null : await stokTerkini(ni, unduhBahanBaku);
+  if (typeof stok === "string") return stok;
+  f = stok === null ? f : { ...f, stok };
   return pesanGagalUnggah(await permintaan({ alamat: "/tendara/manajemen/unggah-bahan-baku", muatan: muatanUnggah(ni, niTempatUsaha, f) }));
 }

@@ -141,6 +141,32 @@ describe("raw material editor", () => {
     });
   });
 
+  it.each<[string, string | null, HasilApi, number | null, string]>([
+    ["a stock left alone sends the stock as it is at saving (a sale came in meanwhile)", null, balasan(200, [{ ...STORED, stok: 1 }]), 1, ""],
+    ["a stock typed is sent as typed", "9", balasan(200, [{ ...STORED, stok: 1 }]), 9, ""],
+    ["a stock that cannot be read again stops the save", null, "G", null, "Kesalahan server, silakan coba beberapa saat lagi"],
+  ])("%s", async (_n, ketikStok, kedua, stok, pesan) => {
+    const unggah: unknown[] = [];
+    backend(unggah);
+    const asli = jembatan.api;
+    let unduhSatu = 0;
+    jembatan.api = (a: ArgumenApi) => (a.alamat === "/tendara/manajemen/unduh-satu-bahan-baku" && unduhSatu++ > 0 ? kedua : asli(a));
+    jembatan.isiToko({ Ni: "akun", NiTempatUsaha: "tu" });
+    tampil("/manajemen/bahan-baku/edit?ni=b1");
+    await waitFor(() => expect(kolom("Stok").value).toBe("4"));
+    if (ketikStok !== null) ketik("Stok", ketikStok);
+    await waitFor(() => expect(document.querySelectorAll("select")).toHaveLength(2));
+    fireEvent.submit(document.querySelector("form")!);
+    if (stok === null) {
+      await waitFor(() => expect(document.getElementById("notifikasi")!.textContent).toBe(pesan));
+      expect(unggah).toEqual([]);
+      expect(kolom("Stok").value).toBe("4");
+    } else {
+      await waitFor(() => expect(unggah).toHaveLength(1));
+      expect(unggah[0]).toMatchObject({ ni: "b1", nama: "Kopi bubuk", stok });
+    }
+  });
+
   it("choosing the unit placeholder again after a unit leaves no unit", async () => {
     const unggah: unknown[] = [];
     backend(unggah);

@@ -47,8 +47,11 @@ export default function EditBahanBaku() {
     });
   };
 
+  // Left alone, the stock field saves the stock as it is then (sales go on while the editor is open).
+  let stokDiubah = false;
+
   const simpan = layar.kirim(async () => {
-    const pesan = await simpanBahanBaku(ni, form);
+    const pesan = await simpanBahanBaku(ni, form, stokDiubah);
     if (pesan !== null) return pesan;
     layar.bebas();
     navigasi(-1);
@@ -77,7 +80,14 @@ export default function EditBahanBaku() {
               >
                 {(s) => <PilihanSatuanKeBawah {...s()} nilai={form.satuan} atur-nilai={(v) => setForm({ satuan: v })} />}
               </Show>
-              <KolomIsianAngka teks="Stok" nilai={form.stok} atur-nilai={(v) => setForm("stok", v)} />
+              <KolomIsianAngka
+                teks="Stok"
+                nilai={form.stok}
+                atur-nilai={(v) => {
+                  stokDiubah = true;
+                  setForm("stok", v);
+                }}
+              />
               <KolomIsianAngka teks="Stok minimum" nilai={form["stok-minimum"]} atur-nilai={(v) => setForm("stok-minimum", v)} />
               <button type="button" class="tombol-terang-biru flex items-center justify-between" onClick={() => void pilihPenyedia()}>
                 <span>Penyedia</span>

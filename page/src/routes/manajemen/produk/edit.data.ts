@@ -3,6 +3,7 @@ import type { PilihanSatuan, Produk } from "@tendara/contract";
 import { pesanGagalUnggah } from "../../../dasar/pesan";
 import { unitDari } from "../../../dasar/satuan";
 import { unduhSatuDiTempatUsaha } from "../../../komponen/MuatRekaman";
+import { stokTerkini } from "../../../komponen/stok-terkini";
 import { bacaPenyimpanan, permintaan, type HasilPermintaan } from "../../../penyimpanan";
 
 /** The editable part of the upload record; the identifiers come from the route and the store. */
@@ -112,11 +113,17 @@ export function unduhDaftarRelasi(): UnduhanRelasi {
   };
 }
 
-/** Checks and uploads; the failure text, or null once the backend has it. */
-export async function simpanProduk(ni: string, f: FormProduk): Promise<string | null> {
+/**
+ * Checks and uploads; the failure text, or null once the backend has it. An untouched stock field
+ * sends the stored stock as it is now.
+ */
+export async function simpanProduk(ni: string, f: FormProduk, stokDiubah: boolean): Promise<string | null> {
   const niAkun = await bacaPenyimpanan({ kunci: "Ni" });
   const niTempatUsaha = await bacaPenyimpanan({ kunci: "NiTempatUsaha" });
   const salah = periksaForm(niAkun, f);
   if (salah !== null) return salah;
+  const stok = stokDiubah ? null : await stokTerkini(ni, unduhProduk);
+  if (typeof stok === "string") return stok;
+  f = stok === null ? f : { ...f, stok };
   return pesanGagalUnggah(await permintaan({ alamat: "/tendara/manajemen/unggah-produk", muatan: muatanUnggah(ni, niTempatUsaha, f) }));
 }

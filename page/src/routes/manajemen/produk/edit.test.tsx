@@ -309,6 +309,30 @@ describe("product editor", () => {
     expect(jendelaAtas().querySelector('[data-kotak="M"]')).not.toBeNull();
   });
 
+  it.each<[string, string | null, HasilApi, number | null, string]>([
+    ["a stock left alone sends the stock as it is at saving (a sale came in meanwhile)", null, balasan(200, [{ ...PRODUK, stok: 1 }]), 1, ""],
+    ["a stock typed is sent as typed", "9", balasan(200, [{ ...PRODUK, stok: 1 }]), 9, ""],
+    ["a stock that cannot be read again stops the save", null, "G", null, "Kesalahan server, silakan coba beberapa saat lagi"],
+  ])("%s", async (_n, ketikStok, kedua, stok, pesan) => {
+    const unggah: unknown[] = [];
+    let unduhSatu = 0;
+    backend(unggah, { "/tendara/manajemen/unduh-satu-produk": () => (unduhSatu++ > 0 ? kedua : balasan(200, [PRODUK])) });
+    jembatan.isiToko({ Ni: "akun", NiTempatUsaha: "tu" });
+    tampil("/manajemen/produk/edit?ni=pr1");
+    await waitFor(() => expect(kolomDi(document, "Stok").value).toBe("4"));
+    if (ketikStok !== null) ketik("Stok", ketikStok);
+    await siap();
+    fireEvent.submit(document.querySelector("form")!);
+    if (stok === null) {
+      await waitFor(() => expect(notifikasi()).toBe(pesan));
+      expect(unggah).toEqual([]);
+      expect(kolomDi(document, "Stok").value).toBe("4");
+    } else {
+      await waitFor(() => expect(unggah).toHaveLength(1));
+      expect(unggah[0]).toMatchObject({ ni: "pr1", nama: "Kopi susu", stok });
+    }
+  });
+
   it("choosing the unit placeholder again leaves no unit", async () => {
     const unggah: unknown[] = [];
     backend(unggah);

@@ -148,9 +148,12 @@ export default function EditProduk() {
     setJendelaBahanVarian({ ...tawaran, satuan });
   };
 
+  // Left alone, the stock field saves the stock as it is then (sales go on while the editor is open).
+  let stokDiubah = false;
+
   const simpan = layar.kirim(async () => {
     const punya = { punyaKategori: form["relasi-kategori-produk"].length > 0, punyaVarian: form["relasi-varian"].length > 0 };
-    const pesan = await simpanProduk(ni, form);
+    const pesan = await simpanProduk(ni, form, stokDiubah);
     if (pesan !== null) return pesan;
     layar.bebas();
     await produkDisimpan(punya);
@@ -176,7 +179,14 @@ export default function EditProduk() {
                 {(s) => <PilihanSatuanKeBawah {...s()} nilai={form.satuan} atur-nilai={(v) => setForm({ satuan: v })} />}
               </Show>
               <KolomIsianAngka teks="Pembelian minimum*" nilai={form["pembelian-minimum"]} atur-nilai={(v) => setForm("pembelian-minimum", v)} />
-              <KolomIsianAngka teks="Stok" nilai={form.stok} atur-nilai={(v) => setForm("stok", v)} />
+              <KolomIsianAngka
+                teks="Stok"
+                nilai={form.stok}
+                atur-nilai={(v) => {
+                  stokDiubah = true;
+                  setForm("stok", v);
+                }}
+              />
               <KolomIsianAngka teks="Stok minimum" nilai={form["stok-minimum"]} atur-nilai={(v) => setForm("stok-minimum", v)} />
               <KolomIsianAngka
                 teks="Target penjualan harian"
