@@ -244,15 +244,26 @@ describe("product editor", () => {
     expect(jembatan.panggilanDari("api").find((a) => a.alamat === "/tendara/manajemen/unduh-satu-produk")!.muatan).toEqual({ ni: "pr1", "ni-tempat-usaha": "tu" });
   });
 
-  it("choosing the variants or the raw materials again empties the per-option materials, even unchanged", async () => {
+  it("Lanjutkan with the same variants and raw materials keeps the per-option materials; other ones empty them", async () => {
     backend([]);
     jembatan.isiToko({ Ni: "akun", NiTempatUsaha: "tu" });
     tampil("/manajemen/produk/edit?ni=pr1");
-    await waitFor(() => expect(jumlah("bahan-baku-varian")).toBe("1"));
+    await waitFor(() => expect(jumlah("varian")).toBe("1"));
+    expect(jumlah("bahan-baku-varian")).toBe("1");
+    await bukaJendela("Varian", "Pilih Varian dan Tambahan Harga");
+    ketikDi(jendelaAtas(), "S", "500");
+    lanjutkan();
     await bukaJendela("Bahan baku", "Pilih Bahan Baku");
+    ketikDi(jendelaAtas().querySelector('[data-kotak="b1"]')!, "Jumlah", "20");
+    lanjutkan();
+    await waitFor(() => expect(document.querySelector("#jendela [role=dialog]:not([inert])")).toBeNull());
+    expect(jumlah("bahan-baku-varian")).toBe("1");
+
+    await bukaJendela("Varian", "Pilih Varian dan Tambahan Harga");
+    fireEvent.click(within(jendelaAtas().querySelector('[data-kolom="pilihan"]')!).getByText("Es"));
     lanjutkan();
     await waitFor(() => expect(jumlah("bahan-baku-varian")).toBe("0"));
-    expect(jumlah("bahan-baku")).toBe("1");
+    expect([jumlah("varian"), jumlah("bahan-baku")]).toEqual(["2", "1"]);
   });
 
   // A category or variant without sub items comes with `sub` null.

@@ -246,7 +246,7 @@ export default function EditProduk() {
               varian={v()}
               dipilih={salinan(form["relasi-varian"])}
               atur-form={(entri) => {
-                setForm(setelahPilihVarian(entri));
+                setForm(setelahPilihVarian(entri, form["relasi-varian"]));
                 setDiubah("varian", true);
               }}
               atur-ulang={() => setJendelaVarian(null)}
@@ -264,7 +264,7 @@ export default function EditProduk() {
               bahan={b().bahan}
               dipilih={salinan(form["relasi-bahan-baku"])}
               satuan={b().satuan}
-              atur-form={(entri) => setForm(setelahPilihBahanBaku(entri))}
+              atur-form={(entri) => setForm(setelahPilihBahanBaku(entri, form["relasi-bahan-baku"]))}
               atur-ulang={() => setJendelaBahan(null)}
             />
           )}

@@ -17,13 +17,28 @@ describe("the relation buttons", () => {
     expect(jumlahVarian([UKURAN], [entri("v1", null)])).toBe(0);
   });
 
-  it("choosing variants or raw materials empties the per-option list", () => {
-    expect(setelahPilihVarian(SEMUA_UKURAN)).toEqual({ "relasi-varian": SEMUA_UKURAN, "relasi-varian-bahan-baku": [] });
-    expect(setelahPilihBahanBaku([bahan("b1", 1)])["relasi-varian-bahan-baku"]).toEqual([]);
+  it.each<[string, boolean, EntriVarian[], EntriVarian[]]>([
+    ["an option added", true, SEMUA_UKURAN.slice(0, 2), SEMUA_UKURAN],
+    ["an option removed", true, SEMUA_UKURAN, SEMUA_UKURAN.slice(0, 3)],
+    ["nothing changed", false, SEMUA_UKURAN, SEMUA_UKURAN],
+    ["only a price and the order changed", false, SEMUA_UKURAN, [SEMUA_UKURAN[0], { ...entri("L", "v1"), konten: { harga: 500 } }, entri("S", "v1"), entri("M", "v1")]],
+  ])("choosing variants, %s: the per-option list emptied %s", (_n, dikosongkan, lama, baru) => {
+    expect(setelahPilihVarian(baru, lama)).toEqual(
+      dikosongkan ? { "relasi-varian": baru, "relasi-varian-bahan-baku": [] } : { "relasi-varian": baru },
+    );
+  });
+
+  it.each<[string, boolean, ReturnType<typeof bahan>[], ReturnType<typeof bahan>[]]>([
+    ["a material added", true, [bahan("b1", 1)], [bahan("b1", 1), bahan("b2", 2)]],
+    ["a material removed", true, [bahan("b1", 1), bahan("b2", 2)], [bahan("b2", 2)]],
+    ["a material added without an amount (dropped)", false, [bahan("b1", 1)], [bahan("b1", 1), bahan("b2", 0)]],
+    ["only an amount changed", false, [bahan("b1", 1)], [bahan("b1", 5)]],
+  ])("choosing raw materials, %s: the per-option list emptied %s", (_n, dikosongkan, lama, baru) => {
+    expect("relasi-varian-bahan-baku" in setelahPilihBahanBaku(baru, lama)).toBe(dikosongkan);
   });
 
   it("a raw material without an amount is dropped; a per-option entry without materials too", () => {
-    expect(setelahPilihBahanBaku([bahan("b1", 0), bahan("b2", 2)])["relasi-bahan-baku"]).toEqual([bahan("b2", 2)]);
+    expect(setelahPilihBahanBaku([bahan("b1", 0), bahan("b2", 2)], [])["relasi-bahan-baku"]).toEqual([bahan("b2", 2)]);
     expect(
       setelahPilihBahanBakuVarian([
         { ni: "S", "relasi-bahan-baku": [] },

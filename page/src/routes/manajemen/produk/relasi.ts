@@ -23,15 +23,24 @@ export function jumlahVarian(varian: readonly GrupSubManajemen[] | null | undefi
   return varian ? varianTerpilih(varian, relasi).length : 0;
 }
 
-// What each window's "Lanjutkan" sets. New variants or materials make the per-option materials
-// stale, so those are always chosen last, from what is already set.
+// What each window's "Lanjutkan" sets. Other variants or materials make the per-option materials
+// stale, so those are then emptied and always chosen last, from what is already set; a window left
+// with the same variants and materials (only prices or amounts changed, or nothing) keeps them.
 
-export function setelahPilihVarian(entri: EntriVarian[]): Partial<RelasiProduk> {
-  return { "relasi-varian": entri, "relasi-varian-bahan-baku": [] };
+/** Whether both lists hold the same ids, in any order. */
+function samaNi(a: readonly { ni: string }[], b: readonly { ni: string }[]): boolean {
+  const x = new Set(a.map((e) => e.ni));
+  const y = new Set(b.map((e) => e.ni));
+  return x.size === y.size && [...x].every((ni) => y.has(ni));
 }
 
-export function setelahPilihBahanBaku(entri: readonly EntriBahanBaku[]): Partial<RelasiProduk> {
-  return { "relasi-bahan-baku": bahanBerjumlah(entri), "relasi-varian-bahan-baku": [] };
+export function setelahPilihVarian(entri: EntriVarian[], lama: readonly EntriVarian[]): Partial<RelasiProduk> {
+  return samaNi(entri, lama) ? { "relasi-varian": entri } : { "relasi-varian": entri, "relasi-varian-bahan-baku": [] };
+}
+
+export function setelahPilihBahanBaku(entri: readonly EntriBahanBaku[], lama: readonly EntriBahanBaku[]): Partial<RelasiProduk> {
+  const baru = bahanBerjumlah(entri);
+  return samaNi(baru, lama) ? { "relasi-bahan-baku": baru } : { "relasi-bahan-baku": baru, "relasi-varian-bahan-baku": [] };
 }
 
 export function setelahPilihBahanBakuVarian(entri: readonly EntriVarianBahanBaku[]): Partial<RelasiProduk> {
