@@ -8,6 +8,11 @@ const SATU_HARI_MS = 86_400_000;
 
 const duaAngka = (n: number) => String(n).padStart(2, "0");
 
+/** The local calendar date as "YYYY-MM-DD" (the shop's day, not the UTC one). */
+export function teksTanggalLokal(d: Date): string {
+  return `${String(d.getFullYear()).padStart(4, "0")}-${duaAngka(d.getMonth() + 1)}-${duaAngka(d.getDate())}`;
+}
+
 /** Local time of day as "HH.MM". */
 export function teksWaktu(d: Date): string {
   return `${duaAngka(d.getHours())}.${duaAngka(d.getMinutes())}`;

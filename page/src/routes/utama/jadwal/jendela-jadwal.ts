@@ -1,6 +1,7 @@
 // The schedule window's form: loading a schedule into it, its editing rules, the checks of saving,
 // the record it uploads and its summary. Times and dates are local throughout.
 import { HARI, type Jadwal } from "@tendara/contract";
+import { teksTanggalLokal } from "../../../dasar/jadwal";
 
 export type Hari = (typeof HARI)[number];
 export type Mingguan = Record<Hari, boolean>;
@@ -58,7 +59,7 @@ const dua = (n: number) => String(n).padStart(2, "0");
 /** The local time of day as "HH:MM". */
 export const teksJam = (d: Date): string => `${dua(d.getHours())}:${dua(d.getMinutes())}`;
 /** The local date as "YYYY-MM-DD". */
-export const teksTanggalIsian = (d: Date): string => `${String(d.getFullYear()).padStart(4, "0")}-${dua(d.getMonth() + 1)}-${dua(d.getDate())}`;
+export const teksTanggalIsian = teksTanggalLokal;
 
 /** A stored schedule in the form; missing weekdays and cycle lengths take the new-schedule defaults. */
 export function formDariJadwal(j: JadwalUnduhan): FormJadwal {

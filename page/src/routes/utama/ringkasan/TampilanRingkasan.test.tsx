@@ -1,11 +1,11 @@
 import { fireEvent, render, screen, waitFor, within } from "@solidjs/testing-library";
 import type { ArgumenApi, EntriRiwayat, HasilApi, Ringkasan } from "@tendara/contract";
-import { beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { balasan, selesaikan } from "../../../../uji/bantu";
 import { teksNotifikasi } from "../../../../uji/sesi";
 import { jembatan } from "../../../../uji/siapkan";
 import TampilanRingkasan from "./TampilanRingkasan";
-import { tanggalUtc } from "./ringkasan";
+import { teksTanggalLokal } from "../../../dasar/jadwal";
 
 const RINGKASAN: Ringkasan = {
   "penjualan-kotor": { "hari-ini": 150000, kemarin: 100000 },
@@ -136,7 +136,7 @@ describe("summary", () => {
 });
 
 describe("report download", () => {
-  const hariIni = tanggalUtc(new Date());
+  const hariIni = teksTanggalLokal(new Date());
   const kolom = () => [...document.querySelectorAll<HTMLInputElement>("input[type=date]")];
   const unduh = () => fireEvent.click(screen.getByText("Unduh Laporan"));
 
@@ -160,6 +160,42 @@ describe("report download", () => {
     unduh();
     await waitFor(() => expect(panggilanApi("/tendara/utama/unduh-laporan")).toHaveLength(1));
     expect(panggilanApi("/tendara/utama/unduh-laporan")[0]!.muatan).toEqual({ "ni-tempat-usaha": "tu-1", dari: "2024-01-31", sampai: "2024-03-02" });
+  });
+
+  it("a start moved past the end raises the end to it, so the range sent is never reversed", async () => {
+    await tampil();
+    const [dari, sampai] = kolom();
+    fireEvent.input(dari!, { target: { value: "2024-01-10" } });
+    fireEvent.input(sampai!, { target: { value: "2024-01-12" } });
+    fireEvent.input(dari!, { target: { value: "2024-01-20" } });
+    expect(sampai!.value).toBe("2024-01-20");
+    unduh();
+    await waitFor(() => expect(panggilanApi("/tendara/utama/unduh-laporan")).toHaveLength(1));
+    expect(panggilanApi("/tendara/utama/unduh-laporan")[0]!.muatan).toMatchObject({ dari: "2024-01-20", sampai: "2024-01-20" });
+  });
+
+  describe("in Jakarta at 02.00 on 1 February (still 31 January in UTC)", () => {
+    const ZONA_ASAL = process.env.TZ;
+    beforeEach(() => {
+      process.env.TZ = "Asia/Jakarta";
+      vi.useFakeTimers({ toFake: ["Date"] });
+      vi.setSystemTime(new Date("2024-02-01T02:00:00+07:00"));
+    });
+    afterEach(() => {
+      vi.useRealTimers();
+      if (ZONA_ASAL === undefined) delete process.env.TZ;
+      else process.env.TZ = ZONA_ASAL;
+    });
+
+    it("both dates and the file name start at the local date", async () => {
+      jembatan.atur("dialog.save", () => null);
+      await tampil();
+      expect(kolom().map((k) => k.value)).toEqual(["2024-02-01", "2024-02-01"]);
+      unduh();
+      await waitFor(() => expect(jembatan.panggilanDari("dialog.save")).toHaveLength(1));
+      expect(panggilanApi("/tendara/utama/unduh-laporan")[0]!.muatan).toMatchObject({ dari: "2024-02-01", sampai: "2024-02-01" });
+      expect(jembatan.panggilanDari("dialog.save")[0]).toMatchObject({ defaultPath: "laporan-2024-02-01.zip" });
+    });
   });
 
   it("saves the bytes where the dialog says, then tells the desktop and the page", async () => {

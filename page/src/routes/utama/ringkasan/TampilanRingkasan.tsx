@@ -2,13 +2,14 @@
 // latest sales in a side column.
 import { Receipt } from "lucide-solid";
 import { For, Show, createEffect, createSignal, on, onCleanup, onMount } from "solid-js";
+import { teksTanggalLokal } from "../../../dasar/jadwal";
 import Memuat from "../../../komponen/Memuat";
 import ProsesRespon from "../../../komponen/ProsesRespon";
 import { buatLayar } from "../../../komponen/layar";
 import FormLaporan from "./FormLaporan";
 import KartuPenjualan, { BingkaiKartu } from "./KartuPenjualan";
 import KartuRiwayat from "./KartuRiwayat";
-import { rupiahSen, tanggalUtc, teksTerjual } from "./ringkasan";
+import { rupiahSen, teksTerjual } from "./ringkasan";
 import { unduhRingkasan, unduhRiwayat, type HasilRingkasan, type HasilRiwayat } from "./ringkasan.data";
 
 const KARTU_PENJUALAN = [
@@ -33,8 +34,9 @@ const lingkaran = (kelas: string) => (
 
 export default function TampilanRingkasan(props: { "ni-tempat-usaha": string; "nama-pengguna": string }) {
   const layar = buatLayar();
-  // The view's own today: the report's dates and the file name keep it while the view is open.
-  const hariIni = tanggalUtc(new Date());
+  // The view's own today, the shop's local date as the backend's day is: the report's dates and the
+  // file name keep it while the view is open.
+  const hariIni = teksTanggalLokal(new Date());
   const [ringkasan, setRingkasan] = createSignal<HasilRingkasan>();
   const [riwayat, setRiwayat] = createSignal<HasilRiwayat>();
   let utama!: HTMLDivElement;

@@ -41,6 +41,8 @@ describe("the report's range", () => {
     ["2024-01-31", "2024-03-10", "2024-03-02"],
     ["2024-01-31", "2024-02-10", "2024-02-10"],
     ["2024-01-31", "2024-03-02", "2024-03-02"],
+    ["2024-01-31", "2024-01-20", "2024-01-31"], // a start moved past the end raises it
+    ["2024-01-31", "", ""],
     ["", "2024-03-10", "2024-03-10"],
   ])("from %s, an end of %s becomes %s", (dari, sampai, hasil) => {
     expect(batasiSampai(dari, sampai)).toBe(hasil);
@@ -56,7 +58,7 @@ describe("the report's range", () => {
     expect(jepitSampai(dari, sampai)).toBe(hasil);
   });
 
-  it("takes today as the UTC calendar date", () => {
+  it("the month limit's arithmetic reads dates on the UTC calendar", () => {
     // 23:30 in Jakarta on the 31st is still the 31st in UTC at 16:30.
     expect(tanggalUtc(new Date("2024-01-31T23:30:00+07:00"))).toBe("2024-01-31");
     expect(tanggalUtc(new Date("2024-02-01T06:30:00+07:00"))).toBe("2024-01-31");

@@ -46,20 +46,22 @@ export function batasSampai(dari: string): string | null {
   return Number.isNaN(t.getTime()) ? null : tanggalUtc(t);
 }
 
-/** After `dari` changes: a `sampai` past one month after it is pulled back to that limit. */
+/**
+ * After `dari` changes: `sampai` held to `dari` … one month after it, so a `dari` moved past it
+ * raises it and one moved more than a month before it pulls it back; an empty `sampai` stays empty.
+ */
 export function batasiSampai(dari: string, sampai: string): string {
   const batas = batasSampai(dari);
-  return batas !== null && sampai > batas ? batas : sampai;
+  if (batas === null || sampai === "") return sampai;
+  if (sampai < dari) return dari;
+  return sampai > batas ? batas : sampai;
 }
 
 /**
- * A `sampai` picked in its field, held to `dari` … one month after it. The desktop's date picker
- * ignores the field's min and max, so the range is kept here; an emptied field stays empty.
+ * A `sampai` picked in its field, held to the same range. The desktop's date picker ignores the
+ * field's min and max, so the range is kept here; an emptied field stays empty.
  */
-export function jepitSampai(dari: string, sampai: string): string {
-  if (sampai === "" || batasSampai(dari) === null) return sampai;
-  return sampai < dari ? dari : batasiSampai(dari, sampai);
-}
+export const jepitSampai = batasiSampai;
 
 export const namaBerkasLaporan = (hariIni: string): string => `laporan-${hariIni}.zip`;
 
