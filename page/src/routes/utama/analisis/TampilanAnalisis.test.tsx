@@ -26,6 +26,13 @@ describe("analysis", () => {
     expect(f.getAttribute("sandbox")).toBe("allow-scripts");
   });
 
+  it.each([HTML, "  \n<div>Dasbor</div>"])("takes a reply opening with markup as the page: %j", async (html) => {
+    jembatan.isiToko({ Ni: "akun-1" });
+    backend(balasan(200, html));
+    render(() => <TampilanAnalisis />);
+    await waitFor(() => expect(bingkai()?.getAttribute("srcdoc")).toBe(html));
+  });
+
   it("shows the logo cover while it asks", async () => {
     jembatan.isiToko({ Ni: "akun-1" });
     let lepas!: (h: HasilApi) => void;
@@ -41,6 +48,9 @@ describe("analysis", () => {
   it.each([
     ["no account", null, balasan(200, HTML)],
     ["a failed exchange", { Ni: "akun-1" }, "G" as const],
+    ["the backend's message text", { Ni: "akun-1" }, balasan(422, "Dasbor tidak ditemukan")],
+    ["a list", { Ni: "akun-1" }, balasan(200, [HTML])],
+    ["no content", { Ni: "akun-1" }, balasan(204)],
   ])("%s leaves the frame empty", async (_, toko, jawab) => {
     if (toko) jembatan.isiToko(toko);
     backend(jawab);
