@@ -287,6 +287,25 @@ describe("schedule window", () => {
     await waitFor(() => expect(panggilan(UNDUH)).toHaveLength(2));
   });
 
+  it("a 22.00–06.00 shift whose end date is its start date is refused before anything is sent; the next day saves", async () => {
+    const unggah = backend();
+    tampil();
+    await bukaBaru();
+    ketik("Nama*", "Malam");
+    ketik("Jam mulai*", "22:00");
+    ketik("Jam selesai*", "06:00");
+    ketik("Tanggal mulai*", "2025-06-05");
+    ketik("Tanggal selesai", "2025-06-05");
+    simpan();
+    await waitFor(() => expect(teksNotifikasi()).toBe("Tanggal selesai harus setelah waktu mulai"));
+    expect(unggah).toEqual([]);
+    expect(kolom("Tanggal selesai").value).toBe("2025-06-05");
+    ketik("Tanggal selesai", "2025-06-06");
+    simpan();
+    await waitFor(() => expect(unggah).toHaveLength(1));
+    expect((unggah[0] as Jadwal).kadaluwarsa).toBe(detik(new Date(2025, 5, 6, 6, 0)));
+  });
+
   it("a start date after the end date empties the end date; Reset empties both", async () => {
     backend();
     tampil();

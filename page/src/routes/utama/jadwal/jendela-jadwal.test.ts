@@ -37,6 +37,11 @@ describe("schedule save checks, in order", () => {
     ["a pattern of 2 and 1", "akun", { tipe: "Pola", pola: { kerja: 2, libur: 1 } }, null],
     ["no weekday needed for a daily schedule", "akun", { tipe: "Harian", mingguan: TANPA_HARI }, null],
     ["no end date needed", "akun", { "tanggal-selesai": "" }, null],
+    ["an end before the start (22.00–06.00 ending on its start date) before the weekdays", "akun",
+      { "jam-mulai": "22:00", "jam-selesai": "06:00", "tanggal-selesai": "2025-06-02", tipe: "Mingguan", mingguan: TANPA_HARI }, "Tanggal selesai harus setelah waktu mulai"],
+    ["an end at the very start", "akun", { "jam-selesai": "08:00", "tanggal-selesai": "2025-06-02" }, "Tanggal selesai harus setelah waktu mulai"],
+    ["a night shift ending the next morning", "akun", { "jam-mulai": "22:00", "jam-selesai": "06:00", "tanggal-selesai": "2025-06-03" }, null],
+    ["an end later on the start date", "akun", { "tanggal-selesai": "2025-06-02" }, null],
   ])("%s", (_n, akun, ubah, pesan) => {
     expect(periksaFormJadwal(akun, { ...SAH, ...ubah })).toBe(pesan);
   });

@@ -91,6 +91,10 @@ export function periksaFormJadwal(niAkun: string, f: FormJadwal): string | null 
   if (f["jam-mulai"] === "") return "Jam mulai tidak boleh kosong";
   if (f["jam-selesai"] === "") return "Jam selesai tidak boleh kosong";
   if (f["tanggal-mulai"] === "") return "Tanggal mulai tidak boleh kosong";
+  // An end at or before the start (a night shift ending on its start date) would never show.
+  if (f["tanggal-selesai"] !== "" && saatLokal(f["tanggal-selesai"], f["jam-selesai"]) <= saatLokal(f["tanggal-mulai"], f["jam-mulai"])) {
+    return "Tanggal selesai harus setelah waktu mulai";
+  }
   if (f.tipe === "Mingguan" && !HARI.some((h) => f.mingguan[h])) return "Harap pilih minimum satu hari";
   if (f.tipe === "Pola" && (f.pola.kerja <= 0 || f.pola.libur <= 0)) return "Hari kerja dan libur tidak valid";
   return null;
