@@ -123,6 +123,26 @@ describe("schedule calendar", () => {
     expect(panggilan(UNDUH).map((a) => a.muatan)).toEqual(["tu"]);
   });
 
+  it("today's badge moves on after midnight while the calendar stays open, also into the next month", async () => {
+    vi.useFakeTimers({ toFake: ["Date", "setInterval", "clearInterval"] });
+    vi.setSystemTime(new Date(2025, 5, 4, 23, 59, 30));
+    backend();
+    tampil();
+    await waitFor(() => expect(chip(2)).toHaveLength(2));
+    const hariIni = () => [...document.querySelectorAll("[data-hari-ini]")].map((b) => b.textContent);
+    expect(hariIni()).toEqual(["4"]);
+    vi.advanceTimersByTime(60_000);
+    await waitFor(() => expect(hariIni()).toEqual(["5"]));
+    // The selected day stays where it was.
+    expect(sel(4).classList.contains("bg-slate-300")).toBe(true);
+    vi.setSystemTime(new Date(2025, 6, 1, 0, 0, 30));
+    vi.advanceTimersByTime(60_000);
+    await waitFor(() => expect(hariIni()).toEqual([]));
+    // The year buttons follow the new today's month.
+    fireEvent.click(screen.getByLabelText("Tahun berikutnya"));
+    expect([document.querySelector("[data-tahun]")!.textContent, document.querySelector("[data-bulan]")!.textContent]).toEqual(["2026", "Juli"]);
+  });
+
   it("a click selects a day and lists its schedules with their end dates", async () => {
     backend();
     tampil();

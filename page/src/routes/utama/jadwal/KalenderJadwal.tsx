@@ -2,6 +2,7 @@
 // of the selected day, from which the schedule window opens.
 import { Minus, Plus } from "lucide-solid";
 import { For, Show, createEffect, createMemo, createSignal, on, onCleanup, onMount } from "solid-js";
+import { teksTanggalLokal } from "../../../dasar/jadwal";
 import { LapisanJendela } from "../../../dasar/lapisan";
 import Memuat from "../../../komponen/Memuat";
 import ProsesRespon from "../../../komponen/ProsesRespon";
@@ -36,9 +37,17 @@ function TombolGeser(props: { label: string; maju: boolean; fungsi: () => void }
 }
 
 export default function KalenderJadwal(props: { "ni-tempat-usaha": string }) {
-  const hariIni = new Date();
-  const [tampil, setTampil] = createSignal<Bulan>(bulanDari(hariIni));
-  const [terpilih, setTerpilih] = createSignal<SelKalender>({ ...bulanDari(hariIni), hari: hariIni.getDate(), "hari-ini": true });
+  const awal = new Date();
+  const [hariIni, setHariIni] = createSignal(awal);
+  // Today moves on past midnight while the calendar stays open; a minute's check also catches a
+  // machine that slept through midnight or a clock that was set.
+  const jam = setInterval(() => {
+    const kini = new Date();
+    if (teksTanggalLokal(kini) !== teksTanggalLokal(hariIni())) setHariIni(kini);
+  }, 60_000);
+  onCleanup(() => clearInterval(jam));
+  const [tampil, setTampil] = createSignal<Bulan>(bulanDari(awal));
+  const [terpilih, setTerpilih] = createSignal<SelKalender>({ ...bulanDari(awal), hari: awal.getDate(), "hari-ini": true });
   // The window slot: closed, or open on a schedule id ("" for a new schedule).
   const [jendela, setJendela] = createSignal<{ ni: string } | null>(null);
   const [putaran, setPutaran] = createSignal(0);
@@ -52,7 +61,7 @@ export default function KalenderJadwal(props: { "ni-tempat-usaha": string }) {
     return Array.isArray(r) ? r : [];
   };
 
-  const sel = createMemo(() => selBulan(tampil(), hariIni));
+  const sel = createMemo(() => selBulan(tampil(), hariIni()));
   const dipilih = (s: SelKalender) => {
     const t = terpilih();
     return s.hari !== 0 && s.tahun === t.tahun && s.bulan === t.bulan && s.hari === t.hari;
@@ -77,11 +86,11 @@ export default function KalenderJadwal(props: { "ni-tempat-usaha": string }) {
         <div ref={kolomKalender} class="flex min-w-0 flex-1 flex-col gap-4" data-kolom-kalender="">
           <div class="flex items-center gap-16">
             <div class="flex w-[30%] items-center justify-between gap-2">
-              <TombolGeser label="Tahun sebelumnya" maju={false} fungsi={() => setTampil((b) => tahunSebelumnya(b, hariIni))} />
+              <TombolGeser label="Tahun sebelumnya" maju={false} fungsi={() => setTampil((b) => tahunSebelumnya(b, hariIni()))} />
               <span class="text-[1.875rem] font-bold" data-tahun="">
                 {tampil().tahun}
               </span>
-              <TombolGeser label="Tahun berikutnya" maju fungsi={() => setTampil((b) => tahunBerikutnya(b, hariIni))} />
+              <TombolGeser label="Tahun berikutnya" maju fungsi={() => setTampil((b) => tahunBerikutnya(b, hariIni()))} />
             </div>
             <div class="flex flex-1 items-center justify-between gap-2">
               <TombolGeser label="Bulan sebelumnya" maju={false} fungsi={() => setTampil(bulanSebelumnya)} />
