@@ -11,7 +11,7 @@
       hostMedia: "http://127.0.0.1:8547/media",
       hostMasukWeb: "http://127.0.0.1:8547",
       situsWeb: "http://127.0.0.1:8547/situs",
-      halamanProduk: "http://127.0.0.1:8547/situs/tendara",
+      halamanProduk: "http://127.0.0.1:8547/produk/tendara",
       surelDukungan: "dukungan@tendara.invalid",
       domainProduksi: "127.0.0.1",
     }),

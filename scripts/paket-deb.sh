@@ -40,7 +40,7 @@ UKURAN="$(du -sk --apparent-size --exclude=DEBIAN "$AKAR_PAKET" | cut -f1)"
 # Plain text replacement: Depends may hold "|" and the addresses "/" or "&".
 KONTROL="$(<"$AKAR/packaging/debian/control.in")"
 SUREL="$(cache TENDARA_SUREL_DUKUNGAN)"
-HALAMAN="$(cache TENDARA_HALAMAN_PRODUK)"
+HALAMAN="$(cache TENDARA_ALAMAT_HALAMAN_PRODUK)"
 # Quoted replacements: bash would otherwise put the matched text in place of a "&".
 KONTROL="${KONTROL//@VERSI@/"$VERSI"}"
 KONTROL="${KONTROL//@UKURAN@/"$UKURAN"}"

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,14 @@ TEST_F(DaftarPerintah, TabelTerdaftarSamaDenganKontrak) {
 #endif
   std::sort(dibangun.begin(), dibangun.end());
   EXPECT_EQ(jembatan.diizinkan(), dibangun);
+}
+
+// The information screen's product page: the configured host, then the fixed path.
+TEST_F(DaftarPerintah, HalamanProdukAdalahHostDenganJalurTetap) {
+  auto j = panggil("app.konfigurasi");
+  ASSERT_TRUE(j.ok) << j.galat;
+  const std::string alamat = j.nilai.at("halamanProduk").get<std::string>();
+  EXPECT_TRUE(std::regex_match(alamat, std::regex("[A-Za-z][A-Za-z0-9+.-]*://[^/?#]+/produk/tendara"))) << alamat;
 }
 
 TEST_F(DaftarPerintah, OperasiYangDikenalTetapiTertolak) {

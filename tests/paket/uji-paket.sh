@@ -57,7 +57,7 @@ U="$SEM/destdir-usr/usr"
 periksa "the desktop entry passes desktop-file-validate" desktop-file-validate "$U/share/applications/$ID.desktop"
 periksa "the metainfo passes appstreamcli validate --no-net" appstreamcli validate --no-net "$U/share/metainfo/$ID.metainfo.xml"
 periksa "the metainfo names this build's product page" \
-  grep -qF "<url type=\"homepage\">$(cache TENDARA_HALAMAN_PRODUK)</url>" "$U/share/metainfo/$ID.metainfo.xml"
+  grep -qF "<url type=\"homepage\">$(cache TENDARA_ALAMAT_HALAMAN_PRODUK)</url>" "$U/share/metainfo/$ID.metainfo.xml"
 periksa "the entry claims tendara: addresses and passes them on" \
   grep -qx -e 'MimeType=x-scheme-handler/tendara;' "$U/share/applications/$ID.desktop"
 periksa "the entry's Exec takes the address (%u)" grep -qx 'Exec=tendara %u' "$U/share/applications/$ID.desktop"

@@ -10,7 +10,7 @@ const KONFIGURASI: KonfigurasiAplikasi = {
   hostMedia: ASAL_PENGEMBANGAN + "/media",
   hostMasukWeb: ASAL_PENGEMBANGAN,
   situsWeb: ASAL_PENGEMBANGAN + "/situs",
-  halamanProduk: ASAL_PENGEMBANGAN + "/situs/tendara",
+  halamanProduk: ASAL_PENGEMBANGAN + "/produk/tendara",
   surelDukungan: "dukungan@tendara.invalid",
   domainProduksi: "127.0.0.1",
 };
