@@ -28,8 +28,8 @@ const GRUP = { nama: "Ukuran", items: [{ id: "a", ni: null, nama: "S" }, { id: "
 /** Each upload with a form its checks accept, so the reply alone decides. */
 const UNGGAHAN: [string, () => Promise<string | null>][] = [
   ["stock transaction", () => simpanTransaksiStok({ "ni-penyedia": "", "tipe-transaksi": "Beli", produk: [{ ni: "p", harga: 1, satuan: { Jumlah: "Pcs" }, jumlah: 1 }], "bahan-baku": [] })],
-  ["product", () => simpanProduk("", { ...PRODUK_KOSONG, nama: "Roti", "harga-modal": 1, "harga-jual": 2, satuan: { Jumlah: "Pcs" }, "pembelian-minimum": 1 })],
-  ["raw material", () => simpanBahanBaku("", { ...BAHAN_KOSONG, nama: "Gula", harga: 1, satuan: { Berat: "Kilogram" } })],
+  ["product", () => simpanProduk("", { ...PRODUK_KOSONG, nama: "Roti", "harga-modal": 1, "harga-jual": 2, satuan: { Jumlah: "Pcs" }, "pembelian-minimum": 1 }, true)],
+  ["raw material", () => simpanBahanBaku("", { ...BAHAN_KOSONG, nama: "Gula", harga: 1, satuan: { Berat: "Kilogram" } }, true)],
   ["category", () => simpanKategori("", GRUP)],
   ["variant", () => simpanVarian("", GRUP)],
   ["supplier", () => simpanPenyedia("", { ...PENYEDIA_KOSONG, nama: "Toko" })],
