@@ -7,6 +7,11 @@ export interface ArgumenApi {
   alamat: string;
   muatan?: unknown;
   kuki: string;
+  /**
+   * Sent as the header `Idempotency-Key` so that a backend recognises a repeated upload: 16 to 64
+   * characters of [A-Za-z0-9-]. Anything else is refused before the request is sent.
+   */
+  "kunci-idempotensi"?: string;
 }
 
 /** Reply record of `api` for 200, 204, 401 and 422. */
@@ -124,6 +129,11 @@ export const PERINTAH = {
 
   daftar_perangkat: dibangun,
   kirim: dibangun,
+
+  "simpanan.tulis": { dibangun: false },
+  "simpanan.baca": { dibangun: false },
+  "simpanan.daftar": { dibangun: false },
+  "simpanan.hapus": { dibangun: false },
 } as const satisfies Record<string, StatusPerintah>;
 
 /**
@@ -194,7 +204,23 @@ export interface PetaPerintah {
   daftar_perangkat: [Record<string, never>, { data: PortSerial[] }];
   /** Answers null when the bytes did not reach the port; any other answer means they did. */
   kirim: [{ muatan: PermintaanKirim | [alamat: string, data: number[]] }, true | null];
+
+  /**
+   * The till's own files (unsent sales, refused sales, the order draft, recent receipts): one folder
+   * each under the app's data directory, one user-only file per entry, written atomically and synced
+   * before the call answers. `nama` is a plain file name ([A-Za-z0-9][A-Za-z0-9._-]{0,127}, no "..").
+   */
+  "simpanan.tulis": [{ folder: FolderSimpanan; nama: string; isi: string }, null];
+  /** The entry's text, or null when there is none. */
+  "simpanan.baca": [{ folder: FolderSimpanan; nama: string }, string | null];
+  /** The folder's entry names in ascending byte order (an absent folder is empty). */
+  "simpanan.daftar": [{ folder: FolderSimpanan }, string[]];
+  /** Removes an entry; an absent one is not an error. */
+  "simpanan.hapus": [{ folder: FolderSimpanan; nama: string }, null];
 }
+
+/** The folders of the till's own files. */
+export type FolderSimpanan = "antrean" | "ditolak" | "draf" | "struk";
 
 /** Every listed command, built or not. */
 export type NamaPerintahTerdaftar = keyof typeof PERINTAH;
