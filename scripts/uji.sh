@@ -17,6 +17,10 @@ tahap() {
 
 trap 'kill ${WM_PID:-} ${XVFB_PID:-} 2>/dev/null || true' EXIT
 tahap "native unit tests" ctest --test-dir build/uji --output-on-failure -j2
+# A smoke of the fuzz targets, not a campaign: 5 s each (scripts/fuzz.sh SECONDS for longer).
+if command -v clang++ >/dev/null; then
+  tahap "fuzz smoke (5 s per target)" bash scripts/fuzz.sh 5
+fi
 tahap "page unit tests" npm test -w page
 tahap "reference backend tests" npm test -w backend
 mulai_xvfb
