@@ -9,7 +9,11 @@ import { after, before, describe, it } from "node:test";
 import { AKAR_REPO, Aplikasi, BINER, bacaStat } from "../e2e/lib/aplikasi.ts";
 import { tunggu } from "../e2e/lib/proses.ts";
 
-const PASANG = join(AKAR_REPO, "scripts/pasang-lokal.sh");
+// TENDARA_PASANG names the pasang.sh of an unpacked release tarball instead, which installs the
+// program beside it.
+const PASANG = process.env.TENDARA_PASANG || join(AKAR_REPO, "scripts/pasang-lokal.sh");
+const ARGUMEN_PASANG = process.env.TENDARA_PASANG ? [] : ["--program", BINER];
+const SUMBER = process.env.TENDARA_PASANG ? join(dirname(PASANG), "bin/tendara") : BINER;
 
 /** Runs a command to its end (all of its output read) within `batasMs`. */
 function jalankan(perintah: string, argumen: string[], env: NodeJS.ProcessEnv, batasMs: number) {
@@ -53,11 +57,11 @@ describe("user-local install", () => {
   });
 
   it("installs into the user's folders and becomes the handler of tendara: addresses", async () => {
-    const r = await jalankan("bash", [PASANG, "--program", BINER], env, 60000);
+    const r = await jalankan("bash", [PASANG, ...ARGUMEN_PASANG], env, 60000);
     assert.equal(r.kode, 0, r.keluaran);
     const st = statSync(program);
     assert.equal(st.mode & 0o777, 0o755);
-    assert.equal(st.size, statSync(BINER).size);
+    assert.ok(readFileSync(program).equals(readFileSync(SUMBER)), "the installed program is the one given");
     assert.match(readFileSync(entri, "utf8"), new RegExp(`^Exec=${program.replace(/[.]/g, "\\.")} %u$`, "m"));
     assert.equal((await jalankan("desktop-file-validate", [entri], env, 10000)).kode, 0);
     for (const s of [16, 32, 48, 64, 128, 256]) {

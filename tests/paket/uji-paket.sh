@@ -6,8 +6,11 @@
 #    by root, and apt on this Debian accepting it;
 #  - the user-local install in a desktop session of its own (tautan-desktop.test.ts; DISPLAY
 #    needed, as scripts/uji.sh gives);
-#  - one release by scripts/rilis.sh with a throwaway key: the manifest, its signature checked
-#    by minisign, the key built in. TENDARA_UJI_RILIS=0 leaves it out (it builds for minutes).
+#  - the apt repository (scripts/repo-apt.sh) served on loopback to a scratch apt whose only
+#    source and keyring are the ones the .deb installs: it sees the new version;
+#  - one release by scripts/rilis.sh with throwaway keys: the manifest, its signature checked
+#    by minisign, the key built in, the apt repository, lintian, and the tarball's user-local
+#    install in a scratch HOME. TENDARA_UJI_RILIS=0 leaves it out (it builds for minutes).
 # Two release builds compared byte for byte: tests/paket/uji-rilis-ulang.sh (opt-in, slower).
 #   bash tests/paket/uji-paket.sh [BUILD_DIR]
 set -uo pipefail
@@ -98,10 +101,17 @@ isi_deb() {
   # Every entry root:root; the program executable; the same files as the install plus the copyright.
   awk '$2 != "root/root" { print "not root-owned: " $0; bad=1 } END { exit bad }' "$SEM/isi" || return 1
   grep -qE '^-rwxr-xr-x root/root .* \./usr/bin/tendara$' "$SEM/isi" || { echo "program not 0755"; return 1; }
-  diff <( { daftar_harapan /usr; echo /usr/share/doc/tendara/copyright; } | LC_ALL=C sort) \
+  diff <( { daftar_harapan /usr; echo /usr/share/doc/tendara/copyright; echo /usr/share/doc/tendara/changelog.Debian.gz
+           echo /usr/share/man/man1/tendara.1.gz; echo /usr/share/lintian/overrides/tendara; } | LC_ALL=C sort) \
        <(awk '$1 ~ /^-/ { sub(/^\./, "", $6); print $6 }' "$SEM/isi" | LC_ALL=C sort)
 }
-periksa "contents: the installed files and the copyright, all owned by root" isi_deb
+periksa "contents: the installed files, the copyright, the release notes, the manual page and lintian's overrides, all owned by root" isi_deb
+catatan_rilis() {  # the release notes, as Debian keeps them, and the metainfo's releases made from them
+  dpkg-deb --fsys-tarfile "$DEB" | tar -xO ./usr/share/doc/tendara/changelog.Debian.gz | gunzip | cmp - packaging/debian/changelog || return 1
+  [[ "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$U/share/metainfo/$ID.metainfo.xml" | head -n1)" == "$VERSI" ]] || { echo "newest AppStream release is not $VERSI"; return 1; }
+  grep -qF "<li>$(dpkg-parsechangelog -l packaging/debian/changelog -S Changes | sed -n 's/^ *\* //p' | head -n1)" "$U/share/metainfo/$ID.metainfo.xml"
+}
+periksa "changelog.Debian.gz is packaging/debian/changelog, and the metainfo's newest release is $VERSI with its notes" catatan_rilis
 skrip_pemelihara() {
   dpkg-deb -e "$DEB" "$SEM/kontrol" || return 1
   for s in postinst postrm; do
@@ -113,6 +123,78 @@ periksa "postinst and postrm are there, executable, and refresh the menus and ic
 periksa "the packaged program is stripped" bash -c 'dpkg-deb -x "$1" "$2/x" && ! file "$2/x/usr/bin/tendara" | grep -q "not stripped"' _ "$DEB" "$SEM"
 # apt resolves the package's Depends against this Debian (simulated: nothing is installed).
 periksa "apt on this Debian would install it" bash -c 'apt-get install -s "$1" 2>&1 | grep -q "^Inst tendara "' _ "$DEB"
+
+# --- apt repository and the package's source entry ----------------------------------------
+# A throwaway maintainer key; its agent is stopped at the end of the run.
+export GNUPGHOME="$SEM/gpg"
+mkdir -m 0700 "$GNUPGHOME"
+trap 'gpgconf --kill gpg-agent >/dev/null 2>&1; kill ${PELAYAN:-} 2>/dev/null; rm -rf "$SEM"' EXIT
+periksa "throwaway OpenPGP keys for the repository" bash -c 'buat() { gpg --batch --quiet --passphrase "" --quick-gen-key "$1 <$1@tendara.invalid>" ed25519 sign never && gpg --batch --armor --export-secret-keys "$1@tendara.invalid" > "$2/$1.key"; }; buat pemelihara "$1" && buat lain "$1"' _ "$SEM"
+periksa "scripts/repo-apt.sh gives the public keyring" \
+  bash scripts/repo-apt.sh --kunci-apt "$SEM/pemelihara.key" --hanya-keyring "$SEM/tendara.gpg"
+DEB_APT="$SEM/deb-apt/tendara_${VERSI}_amd64.deb"
+periksa "scripts/paket-deb.sh with the keyring" bash scripts/paket-deb.sh "$BANGUN" "$SEM/deb-apt" "$SEM/tendara.gpg"
+HOST_PEMBARUAN="$(cache TENDARA_HOST_PEMBARUAN)"
+HOST_PEMBARUAN="${HOST_PEMBARUAN%/}"
+entri_apt() {
+  rm -rf "$SEM/x-apt" && dpkg-deb -x "$DEB_APT" "$SEM/x-apt" || return 1
+  printf '%s\n' "Types: deb" "URIs: $HOST_PEMBARUAN/apt" "Suites: stable" "Components: main" "Architectures: amd64" \
+    "Signed-By: /usr/share/keyrings/tendara.gpg" | diff - "$SEM/x-apt/etc/apt/sources.list.d/tendara.sources" || return 1
+  cmp "$SEM/tendara.gpg" "$SEM/x-apt/usr/share/keyrings/tendara.gpg" || return 1
+  [[ "$(dpkg-deb -I "$DEB_APT" conffiles)" == /etc/apt/sources.list.d/tendara.sources ]]
+}
+periksa "the .deb's apt source names the configured update host ($HOST_PEMBARUAN/apt) and trusts only its keyring" entri_apt
+# The same package as an older version: what a till that has not updated yet has installed.
+deb_lama() {
+  dpkg-deb -R "$DEB_APT" "$SEM/lama" && sed -i 's/^Version: .*/Version: 0.0.1/' "$SEM/lama/DEBIAN/control" &&
+    dpkg-deb --root-owner-group -Zgzip -z1 -b "$SEM/lama" "$SEM/tendara_0.0.1_amd64.deb" >/dev/null
+}
+periksa "an older version of the package (0.0.1)" deb_lama
+periksa "scripts/repo-apt.sh writes the repository" \
+  bash scripts/repo-apt.sh --kunci-apt "$SEM/pemelihara.key" --keluar "$SEM/host/apt" "$SEM/tendara_0.0.1_amd64.deb" "$DEB_APT"
+periksa "the same packages in a repository signed by another key" \
+  bash scripts/repo-apt.sh --kunci-apt "$SEM/lain.key" --keluar "$SEM/host/apt-lain" "$SEM/tendara_0.0.1_amd64.deb" "$DEB_APT"
+# The update host on loopback, on a port of its own.
+python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$SEM/host" > "$SEM/pelayan.log" 2>&1 &
+PELAYAN=$!
+for _ in $(seq 50); do grep -q 'port [0-9]' "$SEM/pelayan.log" && break; sleep 0.1; done
+ALAMAT="http://127.0.0.1:$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$SEM/pelayan.log" | head -n1)"
+apt_sementara() {  # apt_sementara DIR PATH: a scratch apt whose only source is the package's entry, pointed at ALAMAT/PATH
+  local r="$1"
+  mkdir -p "$r/etc/apt/sources.list.d" "$r/etc/apt/apt.conf.d" "$r/etc/apt/preferences.d" "$r/etc/apt/trusted.gpg.d" \
+    "$r/lists/partial" "$r/cache/archives/partial"
+  : > "$r/etc/apt/sources.list"
+  # The package's own entry and keyring, with the host and the keyring's path moved into the scratch root.
+  sed -e "s|^URIs: .*|URIs: $ALAMAT/$2|" -e "s|^Signed-By: /|Signed-By: $SEM/x-apt/|" \
+    "$SEM/x-apt/etc/apt/sources.list.d/tendara.sources" > "$r/etc/apt/sources.list.d/tendara.sources"
+  # What this machine has installed, and the older Tendara.
+  { cat /var/lib/dpkg/status; printf '\n'; dpkg-deb -f "$SEM/tendara_0.0.1_amd64.deb" | sed '1a Status: install ok installed'; } > "$r/status"
+  cat > "$r/apt.conf" <<KONF
+Dir::Etc "$r/etc/apt";
+Dir::State "$r";
+Dir::State::lists "$r/lists";
+Dir::State::status "$r/status";
+Dir::Cache "$r/cache";
+APT::Sandbox::User "root";
+Debug::NoLocking "true";
+KONF
+}
+apt_melihat_versi_baru() {
+  apt_sementara "$SEM/apt-uji" apt || return 1
+  APT_CONFIG="$SEM/apt-uji/apt.conf" apt-get update 2>&1 | tee "$SEM/update.log"; [[ ${PIPESTATUS[0]} == 0 ]] || return 1
+  ! grep -q '^[WE]:' "$SEM/update.log" || return 1
+  APT_CONFIG="$SEM/apt-uji/apt.conf" apt-get install -s tendara | tee "$SEM/pasang.log"
+  grep -qxF "Inst tendara [0.0.1] ($VERSI Tendara:stable [amd64])" "$SEM/pasang.log"
+}
+periksa "apt-get update && apt-get install -s tendara, with only the package's source and keyring, sees $VERSI over 0.0.1" apt_melihat_versi_baru
+apt_menolak_kunci_lain() {
+  apt_sementara "$SEM/apt-lain" apt-lain || return 1
+  APT_CONFIG="$SEM/apt-lain/apt.conf" apt-get update > "$SEM/update-lain.log" 2>&1; cat "$SEM/update-lain.log"
+  grep -q NO_PUBKEY "$SEM/update-lain.log" &&
+    ! APT_CONFIG="$SEM/apt-lain/apt.conf" apt-get install -s tendara 2>&1 | grep -qF "Inst tendara [0.0.1] ($VERSI "
+}
+periksa "the same source refuses a repository signed by another key" apt_menolak_kunci_lain
+kill "$PELAYAN" 2>/dev/null; PELAYAN=""
 
 # --- user-local install and the tendara: handler ------------------------------------------
 if [[ -n "${DISPLAY:-}" ]]; then
@@ -127,7 +209,7 @@ if [[ "${TENDARA_UJI_RILIS:-1}" != 0 ]]; then
   mkdir -p "$SEM/kunci"
   minisign -G -W -p "$SEM/kunci/saluran.pub" -s "$SEM/kunci/saluran.key" >/dev/null
   periksa "scripts/rilis.sh builds a release with the example values" \
-    bash scripts/rilis.sh --nilai packaging/nilai-contoh.env --kunci "$SEM/kunci/saluran.key" \
+    bash scripts/rilis.sh --nilai packaging/nilai-contoh.env --kunci "$SEM/kunci/saluran.key" --kunci-apt "$SEM/pemelihara.key" \
       --catatan $'Perbaikan cetak struk.\nLebih cepat.' --keluar "$SEM/rilis" --bangun "$SEM/bangun-rilis"
   UNDUH="$SEM/rilis/vormel/tendara/releases/download"
   MANIFES="$UNDUH/latest/tendara-linux-amd64-AppImage.json"
@@ -168,6 +250,60 @@ if [[ "${TENDARA_UJI_RILIS:-1}" != 0 ]]; then
   periksa "the release's .deb carries the same program" bash -c 'dpkg-deb --fsys-tarfile "$1" | tar -xO ./usr/bin/tendara | cmp - "$2"' _ \
     "$UNDUH/v$VERSI/tendara_${VERSI}_amd64.deb" "$UNDUH/v$VERSI/$PAKET"
   periksa "nothing of the secret key is in the release" bash -c '! grep -rqF "$(sed -n 2p "$1")" "$2"' _ "$SEM/kunci/saluran.key" "$SEM/rilis"
+  kunci_publik_saja() {  # the keyrings the release publishes hold the public key only
+    local k
+    for k in "$SEM/rilis/apt/tendara.gpg" <(dpkg-deb --fsys-tarfile "$UNDUH/v$VERSI/tendara_${VERSI}_amd64.deb" | tar -xO ./usr/share/keyrings/tendara.gpg); do
+      gpg --list-packets < "$k" > "$SEM/paket-gpg" 2>&1 || return 1
+      grep -q ':public key packet:' "$SEM/paket-gpg" && ! grep -qi 'secret' "$SEM/paket-gpg" || { cat "$SEM/paket-gpg"; return 1; }
+    done
+  }
+  periksa "the release's OpenPGP keyrings hold the public key only" kunci_publik_saja
+  DEB_RILIS="$UNDUH/v$VERSI/tendara_${VERSI}_amd64.deb"
+  repo_rilis() {  # the release's apt repository: signed for the keyring its .deb installs, listing that very .deb
+    rm -rf "$SEM/x-rilis" && dpkg-deb -x "$DEB_RILIS" "$SEM/x-rilis" || return 1
+    grep -qx "URIs: http://127.0.0.1:8547/apt" "$SEM/x-rilis/etc/apt/sources.list.d/tendara.sources" || return 1
+    gpgv --keyring "$SEM/x-rilis/usr/share/keyrings/tendara.gpg" "$SEM/rilis/apt/dists/stable/InRelease" || return 1
+    cmp "$DEB_RILIS" "$SEM/rilis/apt/pool/main/t/tendara/tendara_${VERSI}_amd64.deb" || return 1
+    grep -qx "SHA256: $(sha256sum < "$DEB_RILIS" | cut -d' ' -f1)" "$SEM/rilis/apt/dists/stable/main/binary-amd64/Packages"
+  }
+  periksa "the release's apt repository is signed for the keyring its .deb installs and lists that .deb" repo_rilis
+  periksa "lintian finds no error or warning in the release's .deb (overrides: README)" \
+    lintian --fail-on error,warning "$DEB_RILIS"
+  # The user-local install from the tarball alone, outside the tree, in a scratch HOME.
+  TAR="$SEM/luar/$PAKET.tar.gz"
+  mkdir -p "$SEM/luar" "$SEM/rumah"
+  cp "$UNDUH/v$VERSI/$PAKET.tar.gz" "$TAR"
+  isi_tar() {
+    tar -xzf "$TAR" -C "$SEM/luar" || return 1
+    diff <( { echo pasang.sh; daftar_harapan "" | sed 's|^/||'; } | LC_ALL=C sort) \
+         <(cd "$SEM/luar/tendara-$VERSI" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) || return 1
+    cmp "$SEM/luar/tendara-$VERSI/bin/tendara" "$UNDUH/v$VERSI/$PAKET"
+  }
+  periksa "the tarball holds the update package's program, the desktop entry, icons, metainfo and pasang.sh" isi_tar
+  RUMAH="$SEM/rumah"
+  pasang_dari_tar() {
+    env -i HOME="$RUMAH" PATH=/usr/bin:/bin bash "$SEM/luar/tendara-$VERSI/pasang.sh" || return 1
+    cmp "$RUMAH/.local/bin/tendara" "$UNDUH/v$VERSI/$PAKET" || return 1
+    [[ -O "$RUMAH/.local/bin/tendara" && -w "$RUMAH/.local/bin" ]] || { echo "the program is not this user's to replace"; return 1; }
+    grep -qx "Exec=$RUMAH/.local/bin/tendara %u" "$RUMAH/.local/share/applications/$ID.desktop" || return 1
+    desktop-file-validate "$RUMAH/.local/share/applications/$ID.desktop" || return 1
+    appstreamcli validate --no-net "$RUMAH/.local/share/metainfo/$ID.metainfo.xml" || return 1
+    for s in "${UKURAN[@]}"; do [[ -f "$RUMAH/.local/share/icons/hicolor/${s}x${s}/apps/$ID.png" ]] || return 1; done
+    [[ "$(env -i HOME="$RUMAH" PATH=/usr/bin:/bin xdg-mime query default x-scheme-handler/tendara)" == "$ID.desktop" ]]
+  }
+  periksa "the tarball's pasang.sh installs for the user alone, from the unpacked folder, as the tendara: handler" pasang_dari_tar
+  hapus_dari_tar() {
+    env -i HOME="$RUMAH" PATH=/usr/bin:/bin bash "$SEM/luar/tendara-$VERSI/pasang.sh" --hapus || return 1
+    local sisa; sisa="$(find "$RUMAH/.local" -type f ! -name 'mimeinfo.cache' ! -name mimeapps.list)"
+    [[ -z "$sisa" ]] || { echo "left: $sisa"; return 1; }
+    [[ -z "$(env -i HOME="$RUMAH" PATH=/usr/bin:/bin xdg-mime query default x-scheme-handler/tendara)" ]]
+  }
+  periksa "pasang.sh --hapus takes it all back" hapus_dari_tar
+  if [[ -n "${DISPLAY:-}" ]]; then
+    periksa "the tarball's install opens a desktop-opened tendara: address in the running program (node test)" \
+      env TENDARA_BIN="$BANGUN/tendara" TENDARA_PASANG="$SEM/luar/tendara-$VERSI/pasang.sh" \
+        node --import tsx --test tests/paket/tautan-desktop.test.ts
+  fi
 fi
 
 echo

@@ -9,8 +9,13 @@ cd "$AKAR"
 SEM="$(mktemp -d "${TMPDIR:-/tmp}/tendara-rilis-ulang-XXXXXX")"
 trap 'rm -rf "$SEM"' EXIT
 minisign -G -W -p "$SEM/saluran.pub" -s "$SEM/saluran.key" >/dev/null
+export GNUPGHOME="$SEM/gpg"
+mkdir -m 0700 "$GNUPGHOME"
+trap 'gpgconf --kill gpg-agent >/dev/null 2>&1; rm -rf "$SEM"' EXIT
+gpg --batch --quiet --passphrase '' --quick-gen-key 'Uji <uji@tendara.invalid>' ed25519 sign never
+gpg --batch --armor --export-secret-keys uji@tendara.invalid > "$SEM/pemelihara.key"
 for n in 1 2; do
-  bash scripts/rilis.sh --nilai packaging/nilai-contoh.env --kunci "$SEM/saluran.key" --catatan "Uji ulang." \
+  bash scripts/rilis.sh --nilai packaging/nilai-contoh.env --kunci "$SEM/saluran.key" --kunci-apt "$SEM/pemelihara.key" --catatan "Uji ulang." \
     --keluar "$SEM/keluar-$n" --bangun "$SEM/bangun-$n" > "$SEM/daftar-$n"
 done
 BEDA=0
