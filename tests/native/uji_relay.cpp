@@ -37,7 +37,7 @@ json bait(const std::string& s) {
 // What the server saw of the last request.
 struct Rekaman {
   std::string metode, jalur, isi, accept;
-  std::optional<std::string> cookie, tipe;
+  std::optional<std::string> cookie, tipe, kunci;
 };
 
 class PelayanUji {
@@ -48,9 +48,10 @@ class PelayanUji {
     auto layani = [this](const httplib::Request& req, httplib::Response& res) {
       {
         std::lock_guard lk(m_);
-        terakhir_ = Rekaman{req.method, req.path, req.body, req.get_header_value("Accept"), {}, {}};
+        terakhir_ = Rekaman{req.method, req.path, req.body, req.get_header_value("Accept"), {}, {}, {}};
         if (req.has_header("Cookie")) terakhir_.cookie = req.get_header_value("Cookie");
         if (req.has_header("Content-Type")) terakhir_.tipe = req.get_header_value("Content-Type");
+        if (req.has_header("Idempotency-Key")) terakhir_.kunci = req.get_header_value("Idempotency-Key");
       }
       auto it = rute_.find(req.path);
       if (it == rute_.end()) {
@@ -156,6 +157,7 @@ class PelayanMentah {
         r.accept = header.count("accept") ? header["accept"] : "";
         if (header.count("cookie")) r.cookie = header["cookie"];
         if (header.count("content-type")) r.tipe = header["content-type"];
+        if (header.count("idempotency-key")) r.kunci = header["idempotency-key"];
         std::lock_guard lk(m_);
         terakhir_ = r;
       }
@@ -477,7 +479,7 @@ TEST_F(Relay, IsiBalasanDibatasi) {
   };
   for (const auto& k : tabel) {
     SCOPED_TRACE(k.alamat);
-    json hasil = kirim(pelayan_->asal(), Permintaan{k.alamat, std::nullopt, ""});
+    json hasil = kirim(pelayan_->asal(), Permintaan{k.alamat, std::nullopt, "", std::nullopt});
     if (k.diterima) {
       ASSERT_TRUE(hasil.is_object());
       EXPECT_EQ(hasil["status"], 200);
@@ -510,6 +512,66 @@ TEST_F(Relay, MuatanTibaDenganUrutanHalaman) {
   ASSERT_TRUE(jawaban->ok) << jawaban->galat;
   EXPECT_EQ(pelayan_->terakhir().isi, muatan);
   EXPECT_TRUE(latar.hentikan(std::chrono::seconds(10)));
+}
+
+// The idempotency key reaches the wire as one header exactly as given; a malformed one makes
+// the bridge call fail and nothing is sent.
+TEST_F(Relay, KunciIdempotensiSesuaiTabel) {
+  struct Kasus {
+    const char* nama;
+    json kunci;                        // discarded: the argument is left out
+    std::optional<std::string> dikirim;  // the header the server saw; nullopt: refused, nothing sent
+  };
+  const std::string k16 = "0123456789abcdef", k64 = std::string(63, 'A') + "-";
+  const std::vector<Kasus> tabel = {
+      {"absent: no header", json::value_t::discarded, std::nullopt},
+      {"16 characters", k16, k16},
+      {"64 characters", k64, k64},
+      {"mixed case, digits and hyphens", "Ab-09-zZ-kunci-TRANSAKSI", "Ab-09-zZ-kunci-TRANSAKSI"},
+      {"15 characters", k16.substr(1), std::nullopt},
+      {"65 characters", k64 + "a", std::nullopt},
+      {"empty", "", std::nullopt},
+      {"a space", "0123456789 abcdef", std::nullopt},
+      {"an underscore", "0123456789_abcdef", std::nullopt},
+      {"CR LF injection", "0123456789abcdef\r\nX-Evil: 1", std::nullopt},
+      {"non-ASCII", "0123456789abcdef\xC3\xA9", std::nullopt},
+      {"a number", 1234567890123456789, std::nullopt},
+      {"null", nullptr, std::nullopt},
+      {"an array", json::array({k16}), std::nullopt},
+  };
+  AntreanGui gui;
+  tendara::TugasLatar latar;
+  tendara::Jembatan jembatan{latar, gui.keGui()};
+  tendara::daftarkanPerintahApi(jembatan, mentah_->asal());
+  int id = 0;
+  for (const auto& k : tabel) {
+    SCOPED_TRACE(k.nama);
+    const bool tanpaKunci = k.kunci.is_discarded();
+    json args = {{"alamat", "/gema"}, {"muatan", {{"a", 1}}}, {"kuki", ""}};
+    if (!tanpaKunci) args["kunci-idempotensi"] = k.kunci;
+    mentah_->lupakan();
+    std::optional<tendara::Jawaban> jawaban;
+    jembatan.panggilTeks(json{{"id", ++id}, {"cmd", "api"}, {"args", args}}.dump(),
+                         [&](tendara::Jawaban j) { jawaban = std::move(j); });
+    ASSERT_TRUE(gui.pompaSampai([&] { return jawaban.has_value(); }, std::chrono::seconds(20)));
+    const auto dilihat = mentah_->terakhir();
+    if (k.dikirim || tanpaKunci) {
+      ASSERT_TRUE(jawaban->ok) << jawaban->galat;
+      EXPECT_EQ(dilihat.metode, "POST");
+      EXPECT_EQ(dilihat.kunci, k.dikirim);
+    } else {
+      EXPECT_FALSE(jawaban->ok);
+      EXPECT_NE(jawaban->galat.find("kunci-idempotensi"), std::string::npos) << jawaban->galat;
+      EXPECT_TRUE(dilihat.metode.empty()) << "the server was reached";
+    }
+  }
+  EXPECT_TRUE(latar.hentikan(std::chrono::seconds(10)));
+
+  // kirim called directly holds the same rule.
+  Permintaan p{"/gema", json{{"a", 1}}, "", "kunci dengan spasi"};
+  mentah_->lupakan();
+  EXPECT_EQ(kirim(mentah_->asal(), p), "API tidak dapat diakses (1)");
+  EXPECT_TRUE(mentah_->terakhir().metode.empty()) << "the server was reached";
 }
 
 // Only arguments of the wrong type are the bridge's to refuse.

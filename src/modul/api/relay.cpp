@@ -211,6 +211,15 @@ std::optional<Json> uraiJson(const std::string& teks) {
   return std::move(hasil.nilai);
 }
 
+bool kunciIdempotensiSah(std::string_view kunci) {
+  if (kunci.size() < 16 || kunci.size() > 64) return false;
+  for (char c : kunci) {
+    bool sah = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    if (!sah) return false;
+  }
+  return true;
+}
+
 Hasil<Permintaan> bacaArgumen(const Json& args) {
   if (!args.is_object()) return Galat::argumen("expected an object");
   auto alamat = args.find("alamat");
@@ -222,6 +231,12 @@ Hasil<Permintaan> bacaArgumen(const Json& args) {
   p.alamat = alamat->get<std::string>();
   p.kuki = kuki->get<std::string>();
   if (auto muatan = args.find("muatan"); muatan != args.end() && !muatan->is_null()) p.muatan = *muatan;
+  if (auto kunci = args.find("kunci-idempotensi"); kunci != args.end()) {
+    if (!kunci->is_string() || !kunciIdempotensiSah(kunci->get_ref<const std::string&>())) {
+      return Galat::argumen("`kunci-idempotensi` must be 16 to 64 characters of A-Z, a-z, 0-9 and -");
+    }
+    p.kunciIdempotensi = kunci->get<std::string>();
+  }
   return p;
 }
 
@@ -253,6 +268,11 @@ Json kirim(const std::string& asal, const Permintaan& p, const Opsi& opsi) {
     // No body: drop the form content type curl would add to a POST.
     ok = ok && header.tambah(p.muatan ? "content-type: application/json" : "Content-Type:");
     ok = ok && header.tambah("Expect:");
+    // Checked again here: kirim is also called without bacaArgumen.
+    if (p.kunciIdempotensi) {
+      if (!kunciIdempotensiSah(*p.kunciIdempotensi)) return gagalKirim;
+      ok = ok && header.tambah("Idempotency-Key: " + *p.kunciIdempotensi);
+    }
     if (!ok) return gagalKirim;
 
     Pertukaran t;

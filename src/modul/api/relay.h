@@ -15,11 +15,14 @@ struct Permintaan {
   std::string alamat;
   std::optional<Json> muatan;  // absent or null: no body
   std::string kuki;
+  std::optional<std::string> kunciIdempotensi;  // sent as Idempotency-Key
 };
 
 // Reads the page's arguments. Only a missing or non-text `alamat` or `kuki` (or arguments
 // that are no object) is an argument error; what they hold is judged by kirim, which answers
-// a refused address or cookie like a failed exchange.
+// a refused address or cookie like a failed exchange. A `kunci-idempotensi` that is present
+// must be 16 to 64 characters of [A-Za-z0-9-]; anything else is an argument error, so a
+// malformed key never reaches the wire.
 Hasil<Permintaan> bacaArgumen(const Json& args);
 
 // Limits that tell a dead exchange from a slow one. None bounds the exchange as a whole:
@@ -53,6 +56,9 @@ Json kirim(const std::string& asal, const Permintaan& p, const Opsi& opsi = {});
 
 // 127.0.0.0/8, ::1 and localhost, as libcurl's URL parser writes the host.
 bool hostLoopback(std::string_view host);
+
+// 16 to 64 characters of [A-Za-z0-9-].
+bool kunciIdempotensiSah(std::string_view kunci);
 
 // One JSON value of nesting depth at most KEDALAMAN_MAKS with only white space around it.
 std::optional<Json> uraiJson(const std::string& teks);
