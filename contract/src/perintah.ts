@@ -130,10 +130,10 @@ export const PERINTAH = {
   daftar_perangkat: dibangun,
   kirim: dibangun,
 
-  "simpanan.tulis": { dibangun: false },
-  "simpanan.baca": { dibangun: false },
-  "simpanan.daftar": { dibangun: false },
-  "simpanan.hapus": { dibangun: false },
+  "simpanan.tulis": dibangun,
+  "simpanan.baca": dibangun,
+  "simpanan.daftar": dibangun,
+  "simpanan.hapus": dibangun,
 } as const satisfies Record<string, StatusPerintah>;
 
 /**

@@ -12,6 +12,7 @@ StatusLayanan::StatusLayanan(Konfigurasi k, std::filesystem::path dataLokal, std
       pembaruan({konfigurasi.hostPembaruan, konfigurasi.kunciPembaruan, std::string(konfigurasi::VERSI),
                  std::move(program)}),
       berkas(dataLokal, data),
+      simpanan(data),
       toko(data),
       tautan({std::string(konfigurasi::SKEMA_TAUTAN)}) {}
 
@@ -21,6 +22,7 @@ void daftarkanSemua(Jembatan& j, StatusLayanan& s, Antarmuka& a) {
   daftarkanPembaruan(j, s.pembaruan, a.peristiwa);  // 2
   daftarkanProses(j, a.mulaiUlang);                 // 3
   s.berkas.daftarkan(j);             // 4
+  s.simpanan.daftarkan(j);           // the till's own files: queue, draft, receipts
   daftarkanOs(j);                    // 5
   daftarkanToko(j, s.toko);          // 6
   daftarkanPembuka(j, a.desktop);    // 7

@@ -6,6 +6,7 @@
 #include "konfigurasi.h"
 #include "layanan/antarmuka.h"
 #include "layanan/berkas.h"
+#include "layanan/simpanan.h"
 #include "layanan/tautan_dalam.h"
 #include "layanan/toko.h"
 #include "pembaruan.h"
@@ -21,6 +22,7 @@ struct StatusLayanan {
   Konfigurasi konfigurasi;
   LayananPembaruan pembaruan;
   LayananBerkas berkas;
+  LayananSimpanan simpanan;
   DaftarToko toko;
   TautanDalam tautan;
 };
