@@ -179,6 +179,17 @@ CREATE TABLE IF NOT EXISTS setelan (
   kunci TEXT PRIMARY KEY,
   nilai TEXT NOT NULL
 );
+CREATE TABLE IF NOT EXISTS kunci_idempotensi (
+  ni_akun TEXT NOT NULL,
+  kunci TEXT NOT NULL,
+  alamat TEXT NOT NULL,
+  hash_badan TEXT NOT NULL,
+  status INTEGER NOT NULL,
+  body TEXT,
+  dibuat INTEGER NOT NULL,
+  PRIMARY KEY (ni_akun, kunci)
+);
+CREATE INDEX IF NOT EXISTS kunci_idempotensi_dibuat ON kunci_idempotensi(dibuat);
 `;
 
 export function bukaDb(berkas: string): Db {

@@ -7,6 +7,7 @@ import {
   RUTE, adalahRute, GalatPeriksa, cobaPeriksa, ALAMAT_MANIFES_PEMBARUAN, type MuatanRute, type Pemeriksa, type Rute,
 } from "@tendara/contract";
 import { bukaDb, type Db } from "./db";
+import { jawabSekali, kunciDariKepala, type KunciBerjalan } from "./idempotensi";
 import { Tolak, tolak, type Jawaban, type Konteks, type Setelan } from "./konteks";
 import { loginDariKuki, kukiKedaluwarsa } from "./login";
 import { PENANGAN } from "./penangan";
@@ -97,7 +98,7 @@ function bacaBadan(req: http.IncomingMessage): Promise<Buffer> {
 }
 
 /** Checks the payload with route R's own check and hands what it lets through to R's handler. */
-async function jawab<R extends Rute>(alamat: R, mentah: unknown, k: Konteks): Promise<Jawaban> {
+function jawab<R extends Rute>(alamat: R, mentah: unknown, k: Konteks): Jawaban | Promise<Jawaban> {
   // MuatanRute is derived from this very check, which TypeScript cannot follow
   // for a generic route. A route without a check gets no payload.
   const periksa = (RUTE[alamat].muatan ?? (() => undefined)) as Pemeriksa<MuatanRute<R>>;
@@ -106,7 +107,7 @@ async function jawab<R extends Rute>(alamat: R, mentah: unknown, k: Konteks): Pr
   return PENANGAN[alamat](hasil.nilai, k);
 }
 
-async function layaniApi(req: http.IncomingMessage, res: http.ServerResponse, alamat: string, db: Db, jam: () => number, setelan: Setelan, cors: Record<string, string>): Promise<void> {
+async function layaniApi(req: http.IncomingMessage, res: http.ServerResponse, alamat: string, db: Db, jam: () => number, setelan: Setelan, cors: Record<string, string>, berjalan: KunciBerjalan): Promise<void> {
   if (!adalahRute(alamat)) {
     kirimJson(res, 404, cors, "Rute tidak ditemukan");
     return;
@@ -142,7 +143,11 @@ async function layaniApi(req: http.IncomingMessage, res: http.ServerResponse, al
   const k: Konteks = { db, jam, setelan, niAkun, kuki: String(req.headers.cookie ?? "") };
   let jawaban: Jawaban;
   try {
-    jawaban = await jawab(alamat, muatan, k);
+    // Keys are kept per account, so only routes that need a login honour them.
+    const kunci = def.login ? kunciDariKepala(req.headers["idempotency-key"]) : null;
+    jawaban = kunci
+      ? await jawabSekali(alamat, muatan, kunci, k, berjalan, () => jawab(alamat, muatan, k))
+      : await jawab(alamat, muatan, k);
   } catch (e) {
     if (e instanceof Tolak || e instanceof GalatPeriksa) {
       kirimJson(res, 422, cors, e.message);
@@ -167,6 +172,7 @@ export async function mulaiServer(opsi: OpsiServer): Promise<ServerBerjalan> {
   const diisi = await siapkanData(db, opsi.mode ?? "demo", jam(), produkBench);
   if (!diisi && produkBench > 0) console.error("tendara-backend: --produk-bench diabaikan, basis data sudah terisi");
 
+  const berjalan: KunciBerjalan = new Map();
   const server = http.createServer(async (req, res) => {
     const cors = kepalaCors(req, setelan);
     try {
@@ -176,13 +182,13 @@ export async function mulaiServer(opsi: OpsiServer): Promise<ServerBerjalan> {
         kirim(res, 204, {
           ...cors,
           "Access-Control-Allow-Methods": "GET, POST, OPTIONS",
-          "Access-Control-Allow-Headers": "content-type, cookie",
+          "Access-Control-Allow-Headers": "content-type, cookie, idempotency-key",
           "Access-Control-Max-Age": "600",
         });
         return;
       }
       if (req.method === "POST" && (alamat.startsWith("/modul/") || alamat.startsWith("/tendara/"))) {
-        await layaniApi(req, res, alamat, db, jam, setelan, cors);
+        await layaniApi(req, res, alamat, db, jam, setelan, cors, berjalan);
         return;
       }
       if (req.method === "GET" || req.method === "HEAD" || req.method === "POST") {
