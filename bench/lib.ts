@@ -318,3 +318,59 @@ export async function sesiTerbuka(asal: string): Promise<Record<string, string>>
   }, teks);
   return { Ni: ni, NiTempatUsaha: tempat, NiPengguna: ni, TipePengguna: "Admin", NiSesi: (sesi.isi as string[])[0]!, _koak: kuki._koak!, _kots: kuki._kots! };
 }
+
+export interface OpsiSkripJual {
+  /** Clicks on the first card: the quantity of the sale's one line. */
+  kali?: number;
+  /**
+   * Meets a failed payment as a cashier would: "Simpan & Cetak Offline" when the till offers it,
+   * otherwise "Bayar Rp…" again. The result then counts both.
+   */
+  tahanGagal?: boolean;
+  batasMs?: number;
+}
+
+/**
+ * A page script for the driver's asynchronous execute: one whole sale, a card, "Bayar", "Tunai",
+ * "Uang Pas", "Bayar Rp…", and "Selesai" on the success window, each waited for as a user would;
+ * it ends when every window has left. Resolves with {ok, offline, ulang} or {galat, langkah}.
+ */
+export function skripJual(opsi: OpsiSkripJual = {}): string {
+  const kali = opsi.kali ?? 1;
+  return `
+const selesai = arguments[arguments.length - 1];
+const batas = Date.now() + ${opsi.batasMs ?? 30000};
+const diJendela = (awal) => [...document.querySelectorAll("#jendela button")].find((e) => e.textContent.trim().startsWith(awal) && !e.disabled && !e.closest("[inert]") && e.getClientRects().length > 0);
+const klikJendela = (awal) => () => { const b = diJendela(awal); if (!b) return false; b.click(); return true; };
+let offline = 0, ulang = 0, tekanTerakhir = 0;
+// Until the success window shows: the offline save when offered, else paying again after a failure.
+const sampaiBerhasil = () => {
+  if (klikJendela("Selesai")()) return true;
+  const kini = Date.now();
+  if (kini - tekanTerakhir < 1000) return false;
+  if (klikJendela("Simpan & Cetak Offline")()) { offline++; tekanTerakhir = kini; return false; }
+  if (klikJendela("Bayar Rp")()) { ulang++; tekanTerakhir = kini; }
+  return false;
+};
+const langkah = [
+  () => { const b = document.querySelector("[data-tur=kasir-daftar-produk] [data-kunci] button:not([data-tur])"); if (!b) return false; for (let k = 0; k < ${kali}; k++) b.click(); return true; },
+  () => { const f = document.querySelector("[data-panel-pesanan]"); if (!f || document.querySelector("#jendela [role=dialog]")) return false; f.requestSubmit(); return true; },
+  klikJendela("Tunai"),
+  klikJendela("Uang Pas"),
+  () => { if (!klikJendela("Bayar Rp")()) return false; tekanTerakhir = Date.now(); return true; },
+  ${opsi.tahanGagal ? "sampaiBerhasil" : 'klikJendela("Selesai")'},
+  () => document.querySelector("#jendela [role=dialog]") === null && document.querySelector("[data-penutup-unggah]") === null,
+];
+let i = 0;
+const jalan = () => {
+  try {
+    while (i < langkah.length && langkah[i]()) i++;
+  } catch (e) {
+    return selesai({ galat: String(e), langkah: i });
+  }
+  if (i === langkah.length) return selesai({ ok: true, offline, ulang });
+  if (Date.now() > batas) return selesai({ galat: "timed out", langkah: i, offline, ulang });
+  setTimeout(jalan, 20);
+};
+jalan();`;
+}

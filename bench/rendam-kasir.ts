@@ -4,7 +4,7 @@
 // A till that keeps what each sale leaves behind grows in a straight line; a sound one stays flat.
 // Usage: node --import tsx bench/rendam-kasir.ts AUTOMATION_BINARY [SALES] [POINTS]
 //   SALES defaults to 500; POINTS, a comma list, to 20,100,250,500 (those above SALES dropped, SALES added)
-import { catatHasil, pohon, pssAnonKiB, sesiTerbuka, tidur } from "./lib.ts";
+import { catatHasil, pohon, pssAnonKiB, sesiTerbuka, skripJual, tidur } from "./lib.ts";
 
 const [biner, jualTeks, titikTeks] = process.argv.slice(2);
 if (!biner) {
@@ -21,34 +21,8 @@ if (!Number.isInteger(JUAL) || JUAL < 1) {
 const TENANG_MS = 5000;
 const mib = (kib: number) => (kib / 1024).toFixed(1);
 
-// One whole sale in the page: a card, "Bayar", "Tunai", "Uang Pas", "Bayar Rp…", and "Selesai" on
-// the success window, each waited for as a user would; it ends when every window has left.
-const SKRIP_JUAL = `
-const selesai = arguments[arguments.length - 1];
-const batas = Date.now() + 30000;
-const diJendela = (awal) => [...document.querySelectorAll("#jendela button")].find((e) => e.textContent.trim().startsWith(awal) && !e.disabled && !e.closest("[inert]") && e.getClientRects().length > 0);
-const klikJendela = (awal) => () => { const b = diJendela(awal); if (!b) return false; b.click(); return true; };
-const langkah = [
-  () => { const b = document.querySelector("[data-tur=kasir-daftar-produk] [data-kunci] button:not([data-tur])"); if (!b) return false; b.click(); return true; },
-  () => { const f = document.querySelector("[data-panel-pesanan]"); if (!f || document.querySelector("#jendela [role=dialog]")) return false; f.requestSubmit(); return true; },
-  klikJendela("Tunai"),
-  klikJendela("Uang Pas"),
-  klikJendela("Bayar Rp"),
-  klikJendela("Selesai"),
-  () => document.querySelector("#jendela [role=dialog]") === null && document.querySelector("[data-penutup-unggah]") === null,
-];
-let i = 0;
-const jalan = () => {
-  try {
-    while (i < langkah.length && langkah[i]()) i++;
-  } catch (e) {
-    return selesai({ galat: String(e), langkah: i });
-  }
-  if (i === langkah.length) return selesai({ ok: true });
-  if (Date.now() > batas) return selesai({ galat: "timed out", langkah: i });
-  setTimeout(jalan, 20);
-};
-jalan();`;
+// One whole sale in the page, the first card once (bench/lib.ts).
+const SKRIP_JUAL = skripJual();
 
 interface Bacaan {
   jual: number;

@@ -7,6 +7,8 @@ import { mulai, type Proses } from "./proses.ts";
 
 export interface Backend {
   asal: string;
+  /** Its SQLite file, for checks that read what was recorded. */
+  db: string;
   proses: Proses;
   berhenti: () => Promise<void>;
 }
@@ -21,6 +23,7 @@ export async function mulaiBackend(mode: "demo" | "kosong" = "kosong", tambahan:
   );
   return {
     asal: p.cocok![1],
+    db: join(dir, "tendara.db"),
     proses: p,
     berhenti: async () => {
       await p.berhenti();
