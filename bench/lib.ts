@@ -342,14 +342,16 @@ const selesai = arguments[arguments.length - 1];
 const batas = Date.now() + ${opsi.batasMs ?? 30000};
 const diJendela = (awal) => [...document.querySelectorAll("#jendela button")].find((e) => e.textContent.trim().startsWith(awal) && !e.disabled && !e.closest("[inert]") && e.getClientRects().length > 0);
 const klikJendela = (awal) => () => { const b = diJendela(awal); if (!b) return false; b.click(); return true; };
-let offline = 0, ulang = 0, tekanTerakhir = 0;
+let i = 0, offline = 0, ulang = 0, tekanTerakhir = 0;
 // Until the success window shows: the offline save when offered, else paying again after a failure.
 const sampaiBerhasil = () => {
   if (klikJendela("Selesai")()) return true;
   const kini = Date.now();
   if (kini - tekanTerakhir < 1000) return false;
   if (klikJendela("Simpan & Cetak Offline")()) { offline++; tekanTerakhir = kini; return false; }
-  if (klikJendela("Bayar Rp")()) { ulang++; tekanTerakhir = kini; }
+  if (klikJendela("Bayar Rp")()) { ulang++; tekanTerakhir = kini; return false; }
+  // The failure closed the cash window and kept the order: pay again from "Bayar".
+  if (!document.querySelector("#jendela [role=dialog]") && !document.querySelector("[data-penutup-unggah]")) { ulang++; tekanTerakhir = kini; i = 1; }
   return false;
 };
 const langkah = [
@@ -361,7 +363,6 @@ const langkah = [
   ${opsi.tahanGagal ? "sampaiBerhasil" : 'klikJendela("Selesai")'},
   () => document.querySelector("#jendela [role=dialog]") === null && document.querySelector("[data-penutup-unggah]") === null,
 ];
-let i = 0;
 const jalan = () => {
   try {
     while (i < langkah.length && langkah[i]()) i++;
