@@ -209,6 +209,7 @@ export interface PetaPerintah {
    * The till's own files (unsent sales, refused sales, the order draft, recent receipts): one folder
    * each under the app's data directory, one user-only file per entry, written atomically and synced
    * before the call answers. `nama` is a plain file name ([A-Za-z0-9][A-Za-z0-9._-]{0,127}, no "..").
+   * `isi` holds at most 1 MiB (UTF-8); a longer one is refused like a bad name, and nothing is written.
    */
   "simpanan.tulis": [{ folder: FolderSimpanan; nama: string; isi: string }, null];
   /** The entry's text, or null when there is none. */
