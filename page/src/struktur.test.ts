@@ -1,5 +1,5 @@
 // The page's folders are its layers: each may import only the layers below it (see README.md here).
-import { readdirSync, readFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { dirname, join, relative, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import ts from "typescript";
@@ -57,6 +57,38 @@ describe("page layers", () => {
       }
     }
     expect(langgar).toEqual([]);
+  });
+
+  it("no module reaches itself through its imports", () => {
+    const modul = new Set(MODUL.map((m) => m.p));
+    // "./x" names x.ts, x.tsx or the folder's index module.
+    const berkasImpor = (dari: string, spesifikasi: string): string | undefined => {
+      const dasar = resolve(dirname(dari), spesifikasi);
+      return [dasar, dasar + ".ts", dasar + ".tsx", join(dasar, "index.ts"), join(dasar, "index.tsx")].find((c) => modul.has(c) && existsSync(c));
+    };
+    const tepi = new Map(
+      MODUL.map((m) => [
+        m.p,
+        ts.preProcessFile(m.teks, true, true).importedFiles.flatMap((f) => (f.fileName.startsWith(".") ? [berkasImpor(m.p, f.fileName)] : [])).filter((t): t is string => t !== undefined),
+      ]),
+    );
+    const lingkaran: string[] = [];
+    const selesai = new Set<string>();
+    const jalur: string[] = [];
+    const kunjungi = (p: string): void => {
+      const di = jalur.indexOf(p);
+      if (di >= 0) {
+        lingkaran.push([...jalur.slice(di), p].map((x) => relative(AKAR, x)).join(" → "));
+        return;
+      }
+      if (selesai.has(p)) return;
+      jalur.push(p);
+      for (const t of tepi.get(p) ?? []) kunjungi(t);
+      jalur.pop();
+      selesai.add(p);
+    };
+    for (const m of MODUL) kunjungi(m.p);
+    expect(lingkaran).toEqual([]);
   });
 
   it("only the settings store module talks to the relay and the store commands", () => {

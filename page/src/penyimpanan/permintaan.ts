@@ -1,7 +1,6 @@
 // The one road to the backend: stored cookies out, login cookies in, reply mapped for screens.
 import type { BalasanRute, HasilApi, MuatanRute, Rute } from "@tendara/contract";
 import { invoke } from "../jembatan";
-import { keluarAkun } from "./sesi";
 import { bacaPenyimpanan, hapusPenyimpanan, tulisPenyimpanan, type KunciPengaturan } from "./toko";
 
 /** The failure marker every failed exchange becomes. */
@@ -65,6 +64,13 @@ function kukiSesiDari(hasil: HasilApi): { nama: KukiSesi; nilai: string }[] {
   return kuki;
 }
 
+/** What an expired login starts: the session module registers its sign-out here, so the two do not import each other. */
+let keluarSaatKedaluwarsa: () => Promise<void> = () => Promise.resolve();
+
+export function aturKeluarSaatKedaluwarsa(keluar: () => Promise<void>): void {
+  keluarSaatKedaluwarsa = keluar;
+}
+
 function abaikan(p: Promise<unknown>): void {
   p.catch((e: unknown) => console.error(e));
 }
@@ -81,7 +87,7 @@ export async function permintaan<R extends Rute>(argumen: ArgumenPermintaan<R>):
       return nama === "set-cookie" && kecil.includes("_koak") && kecil.includes("max-age=0");
     });
     // A sign-out that is itself refused must not start another sign-out, or the two would loop.
-    if (kedaluwarsa && alamat !== ALAMAT_KELUAR_AKUN) abaikan(keluarAkun());
+    if (kedaluwarsa && alamat !== ALAMAT_KELUAR_AKUN) abaikan(keluarSaatKedaluwarsa());
     if (kedaluwarsa) return GAGAL;
   }
 

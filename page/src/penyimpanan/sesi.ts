@@ -1,5 +1,5 @@
 // Leaving a cashier session and leaving the account.
-import { ALAMAT_KELUAR_AKUN, KUKI_SESI, permintaan } from "./permintaan";
+import { ALAMAT_KELUAR_AKUN, KUKI_SESI, aturKeluarSaatKedaluwarsa, permintaan } from "./permintaan";
 import { bacaPenyimpanan, hapusPenyimpanan } from "./toko";
 
 /** Back to a chosen location without a user. */
@@ -25,3 +25,6 @@ export async function keluarAkun(): Promise<void> {
     })
     .catch((e: unknown) => console.error(e));
 }
+
+// A reply that expires the login signs out the same way.
+aturKeluarSaatKedaluwarsa(keluarAkun);
