@@ -5,7 +5,7 @@ import { Motion } from "solid-motionone";
 import { For, Match, Show, Switch, createEffect, createMemo, createResource, createSignal, on, onMount, type JSX } from "solid-js";
 import { tombolUtama } from "../../../dasar/gerak";
 import { LapisanJendela } from "../../../dasar/lapisan";
-import BagianMesinCetak from "../../../komponen/BagianMesinCetak";
+import BagianMesinCetak from "./BagianMesinCetak";
 import JendelaMasukanUangTunai from "../../../komponen/JendelaMasukanUangTunai";
 import { buatLayar } from "../../../komponen/layar";
 import { jenisPlatform } from "../../../layanan/platform";

@@ -1,7 +1,7 @@
 import { fireEvent, render, screen, waitFor } from "@solidjs/testing-library";
 import { describe, expect, it } from "vitest";
-import { selesaikan } from "../../uji/bantu";
-import { jembatan } from "../../uji/siapkan";
+import { selesaikan } from "../../../../uji/bantu";
+import { jembatan } from "../../../../uji/siapkan";
 import BagianMesinCetak, { PESAN_TANPA_IZIN } from "./BagianMesinCetak";
 
 const USB = { nama: "/dev/ttyUSB0", alamat: "/dev/ttyUSB0" };

@@ -2,10 +2,10 @@
 import { Printer, Unplug } from "lucide-solid";
 import { Motion } from "solid-motionone";
 import { For, Show, createSignal, onMount } from "solid-js";
-import { tombolUtama } from "../dasar/gerak";
-import { daftarPerangkat, lupakanMesinCetak, mesinCetakTersimpan, pilihMesinCetak, type PortSerial } from "../layanan/mesin-cetak";
-import { GAGAL, type Gagal } from "../penyimpanan";
-import ProsesRespon from "./ProsesRespon";
+import { tombolUtama } from "../../../dasar/gerak";
+import { daftarPerangkat, lupakanMesinCetak, mesinCetakTersimpan, pilihMesinCetak, type PortSerial } from "../../../layanan/mesin-cetak";
+import { GAGAL, type Gagal } from "../../../penyimpanan";
+import ProsesRespon from "../../../komponen/ProsesRespon";
 
 /** Shown beside a port the shell says this user may not open (Debian gives serial ports to the group dialout). */
 export const PESAN_TANPA_IZIN =
