@@ -12,7 +12,7 @@ import SvgAnakPanah from "../../../komponen/SvgAnakPanah";
 import TombolForm from "../../../komponen/TombolForm";
 import { buatLayar } from "../../../komponen/layar";
 import { unduhPilihanSatuan, type PilihanSatuanTersedia } from "../../../komponen/unduh-satuan";
-import { ikutiUnduhan } from "../../../komponen/unduhan";
+import { ikutiUnduhan } from "../../../dasar/unduhan";
 import { unduhDaftarPenyedia, type HasilPenyedia } from "../bahan-baku/edit.data";
 import {
   FORM_KOSONG,

@@ -9,7 +9,7 @@ import KosongDanTambah from "../../../komponen/KosongDanTambah";
 import ProsesRespon from "../../../komponen/ProsesRespon";
 import { TAB_DAFTAR, alamatEditor, type PosisiDaftar } from "./daftar-manajemen";
 import { unduhDaftar, type ItemManajemen } from "./manajemen.data";
-import { ikutiUnduhan } from "../../../komponen/unduhan";
+import { ikutiUnduhan } from "../../../dasar/unduhan";
 
 export default function DaftarManajemen(props: { posisi: PosisiDaftar; "ni-tempat-usaha": string }) {
   const navigasi = useNavigate();

@@ -10,7 +10,7 @@ import ProsesRespon from "../../../komponen/ProsesRespon";
 import { EDITOR_TRANSAKSI_STOK, alamatEditor, bagianIkhtisar, type BagianIkhtisar } from "./daftar-manajemen";
 import KartuStok, { KartuPenyedia } from "./KartuStok";
 import { unduhIkhtisarStok } from "./manajemen.data";
-import { ikutiUnduhan } from "../../../komponen/unduhan";
+import { ikutiUnduhan } from "../../../dasar/unduhan";
 
 function Kosong() {
   return (

@@ -6,7 +6,7 @@ import { teksTanggalLokal } from "../../../dasar/jadwal";
 import { LapisanJendela } from "../../../dasar/lapisan";
 import Memuat from "../../../komponen/Memuat";
 import ProsesRespon from "../../../komponen/ProsesRespon";
-import { ikutiUnduhan } from "../../../komponen/unduhan";
+import { ikutiUnduhan } from "../../../dasar/unduhan";
 import JendelaEditJadwal from "./JendelaEditJadwal";
 import { unduhDaftarJadwal } from "./jadwal.data";
 import {
