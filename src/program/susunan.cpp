@@ -1,3 +1,5 @@
+#include "susunan.h"
+
 #include "layanan/layanan.h"
 
 #include "api/perintah_api.h"

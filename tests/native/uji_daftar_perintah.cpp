@@ -14,7 +14,7 @@
 #include "direktori_sementara.h"
 #include "jembatan.h"
 #include "layanan/dialog.h"
-#include "layanan/layanan.h"
+#include "susunan.h"
 #include "tugas_latar.h"
 
 using namespace tendara;

@@ -14,12 +14,13 @@
 #include "antrean_gui.h"
 #include "api/perintah_api.h"
 #include "api/relay.h"
+#include "jaringan/curl_umum.h"
 #include "jembatan.h"
 #include "tugas_latar.h"
 
 using json = tendara::Json;
 using tendara::api::bacaArgumen;
-using tendara::api::hostLoopback;
+using tendara::jaringan::hostLoopback;
 using tendara::api::kirim;
 using tendara::api::Permintaan;
 using tendara::api::uraiJson;

@@ -12,7 +12,7 @@
 #include "gtk/dialog_gtk.h"
 #include "gtk/rahasia_libsecret.h"
 #include "jembatan.h"
-#include "layanan/layanan.h"
+#include "susunan.h"
 #include "tugas_latar.h"
 
 namespace tendara {

@@ -6,7 +6,7 @@
 
 #include <curl/curl.h>
 
-#include "api/curl_umum.h"
+#include "jaringan/curl_umum.h"
 
 namespace tendara::pembaruan {
 
@@ -81,7 +81,7 @@ int padaKemajuan(void* pengguna, curl_off_t, curl_off_t terunduh, curl_off_t, cu
 
 curl_socket_t bukaSoket(void* pengguna, curlsocktype, curl_sockaddr* alamat) {
   auto* t = static_cast<Transfer*>(pengguna);
-  curl_socket_t s = api::bukaSoketHop(t->curl, t->berhenti, alamat);
+  curl_socket_t s = jaringan::bukaSoketHop(t->curl, t->berhenti, alamat);
   if (s == CURL_SOCKET_BAD && !(t->berhenti && t->berhenti->load())) t->hopDitolak = true;
   return s;
 }
@@ -89,13 +89,13 @@ curl_socket_t bukaSoket(void* pengguna, curlsocktype, curl_sockaddr* alamat) {
 }  // namespace
 
 bool alamatBolehDiunduh(const std::string& url) {
-  auto o = api::otoritas(url.c_str());
-  return o && api::bolehDihubungi(*o);
+  auto o = jaringan::otoritas(url.c_str());
+  return o && jaringan::bolehDihubungi(*o);
 }
 
 bool diHostPembaruan(const std::string& url, const std::string& host) {
   auto otoritasKecil = [](const std::string& a) {
-    auto o = api::otoritas(a.c_str());
+    auto o = jaringan::otoritas(a.c_str());
     if (o) {
       for (auto* bagian : {&o->skema, &o->host})
         for (auto& c : *bagian) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -104,7 +104,7 @@ bool diHostPembaruan(const std::string& url, const std::string& host) {
   };
   auto milikUrl = otoritasKecil(url);
   auto milikHost = otoritasKecil(host);
-  return milikUrl && milikHost && *milikUrl == *milikHost && api::bolehDihubungi(*milikUrl);
+  return milikUrl && milikHost && *milikUrl == *milikHost && jaringan::bolehDihubungi(*milikUrl);
 }
 
 Hasil<void> unduh(const std::string& url, const std::string& host, const char* apa, const BatasUnduh& batas,
@@ -112,7 +112,7 @@ Hasil<void> unduh(const std::string& url, const std::string& host, const char* a
                   const PenerimaUnduh& penerima) {
   const std::string nama(apa);
   if (!diHostPembaruan(url, host)) return Galat::ditolak("Alamat " + nama + " tidak diizinkan: " + url);
-  api::siapkanCurl();
+  jaringan::siapkanCurl();
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
   if (!curl) return Galat::sistem("Gagal menyiapkan unduhan " + nama + ".");
 

@@ -5,7 +5,7 @@
 
 #include <curl/curl.h>
 
-#include "api/curl_umum.h"
+#include "jaringan/curl_umum.h"
 
 namespace tendara::api {
 
@@ -23,13 +23,13 @@ size_t terimaHeader(char* data, size_t ukuran, size_t n, void* pengguna) {
   auto* p = static_cast<Probe*>(pengguna);
   const std::size_t panjang = ukuran * n;
   const std::string baris(data, panjang);
-  if (awalanHeader(baris, "http/")) {
+  if (jaringan::awalanHeader(baris, "http/")) {
     // A new response starts (a redirect hop, a 1xx, or the final one).
     p->statusKini = 0;
     p->adaLokasi = false;
     auto spasi = baris.find(' ');
     if (spasi != std::string::npos) p->statusKini = std::strtol(baris.c_str() + spasi + 1, nullptr, 10);
-  } else if (awalanHeader(baris, "location:")) {
+  } else if (jaringan::awalanHeader(baris, "location:")) {
     p->adaLokasi = true;
   } else if (baris == "\r\n" || baris == "\n") {
     const long s = p->statusKini;
@@ -52,17 +52,17 @@ int padaKemajuan(void* pengguna, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 
 curl_socket_t bukaSoket(void* pengguna, curlsocktype, curl_sockaddr* alamat) {
   auto* p = static_cast<Probe*>(pengguna);
-  return bukaSoketHop(p->curl, p->berhenti, alamat);
+  return jaringan::bukaSoketHop(p->curl, p->berhenti, alamat);
 }
 
 }  // namespace
 
 Json periksaKoneksi(const std::string& asal, const BatasKoneksi& batas, const std::atomic<bool>* berhenti) {
   try {
-    siapkanCurl();
+    jaringan::siapkanCurl();
     const std::string url = asal + "/";
-    auto o = otoritas(url.c_str());
-    if (!o || !bolehDihubungi(*o)) return nullptr;
+    auto o = jaringan::otoritas(url.c_str());
+    if (!o || !jaringan::bolehDihubungi(*o)) return nullptr;
 
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) return nullptr;

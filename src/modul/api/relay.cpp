@@ -10,7 +10,7 @@
 
 #include <curl/curl.h>
 
-#include "api/curl_umum.h"
+#include "jaringan/curl_umum.h"
 
 namespace tendara::api {
 
@@ -55,9 +55,9 @@ std::optional<std::string> alamatTujuan(const std::string& asal, const Permintaa
     if (karakterKendali(c)) return std::nullopt;
   }
   std::string url = asal + kodekanAlamat(p.alamat);
-  auto milikAsal = otoritas(asal.c_str());
-  auto milikUrl = otoritas(url.c_str());
-  if (!milikAsal || !milikUrl || !(*milikAsal == *milikUrl) || !bolehDihubungi(*milikUrl)) return std::nullopt;
+  auto milikAsal = jaringan::otoritas(asal.c_str());
+  auto milikUrl = jaringan::otoritas(url.c_str());
+  if (!milikAsal || !milikUrl || !(*milikAsal == *milikUrl) || !jaringan::bolehDihubungi(*milikUrl)) return std::nullopt;
   return url;
 }
 
@@ -112,9 +112,9 @@ size_t terimaHeader(char* data, size_t ukuran, size_t n, void* pengguna) {
     t->bacaIsi = t->statusKini == 200 || t->statusKini == 422;
     return ukuran * n;
   }
-  if (awalanHeader(baris, "location:")) {
+  if (jaringan::awalanHeader(baris, "location:")) {
     t->adaLokasi = true;
-  } else if (awalanHeader(baris, "set-cookie:")) {
+  } else if (jaringan::awalanHeader(baris, "set-cookie:")) {
     std::size_t a = sizeof("set-cookie:") - 1;
     while (a < baris.size() && (baris[a] == ' ' || baris[a] == '\t')) ++a;
     std::size_t b = baris.size();
@@ -174,7 +174,7 @@ int aturSoket(void* pengguna, curl_socket_t soket, curlsocktype jenis) {
 // Every hop, redirects included, is held to the plain-http rule before it connects.
 curl_socket_t bukaSoket(void* pengguna, curlsocktype, curl_sockaddr* alamat) {
   auto* t = static_cast<Pertukaran*>(pengguna);
-  return bukaSoketHop(t->curl, t->opsi->berhenti, alamat);
+  return jaringan::bukaSoketHop(t->curl, t->opsi->berhenti, alamat);
 }
 
 Json daftarKuki(const std::vector<std::string>& kuki) {
@@ -184,24 +184,6 @@ Json daftarKuki(const std::vector<std::string>& kuki) {
 }
 
 }  // namespace
-
-bool hostLoopback(std::string_view host) {
-  auto kecil = [](std::string_view s) {
-    std::string h(s);
-    for (auto& c : h) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    return h;
-  };
-  const std::string h = kecil(host);
-  if (h == "localhost" || h == "[::1]") return true;
-  // Four decimal parts, the first 127: what the parser leaves of a loopback IPv4 address.
-  unsigned a, b, c, d;
-  char sisa;
-  if (std::sscanf(h.c_str(), "%3u.%3u.%3u.%3u%c", &a, &b, &c, &d, &sisa) != 4) return false;
-  for (char ch : h) {
-    if (ch != '.' && (ch < '0' || ch > '9')) return false;
-  }
-  return a == 127 && b <= 255 && c <= 255 && d <= 255;
-}
 
 std::optional<Json> uraiJson(const std::string& teks) {
   // nlohmann would skip a byte order mark; a reply that starts with one is not plain JSON.
@@ -243,7 +225,7 @@ Hasil<Permintaan> bacaArgumen(const Json& args) {
 Json kirim(const std::string& asal, const Permintaan& p, const Opsi& opsi) {
   const Json gagalKirim = p.muatan ? GAGAL_DENGAN_MUATAN : GAGAL_TANPA_MUATAN;
   try {
-    siapkanCurl();
+    jaringan::siapkanCurl();
     auto url = alamatTujuan(asal, p);
     if (!url) return gagalKirim;
 

@@ -54,9 +54,6 @@ struct Opsi {
 // control character other than tab is refused the same way.
 Json kirim(const std::string& asal, const Permintaan& p, const Opsi& opsi = {});
 
-// 127.0.0.0/8, ::1 and localhost, as libcurl's URL parser writes the host.
-bool hostLoopback(std::string_view host);
-
 // 16 to 64 characters of [A-Za-z0-9-].
 bool kunciIdempotensiSah(std::string_view kunci);
 

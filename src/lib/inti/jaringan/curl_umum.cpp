@@ -1,14 +1,13 @@
-#include "api/curl_umum.h"
+#include "jaringan/curl_umum.h"
 
 #include <sys/socket.h>
 
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <utility>
 
-#include "api/relay.h"
-
-namespace tendara::api {
+namespace tendara::jaringan {
 
 void siapkanCurl() {
   static std::once_flag sekali;
@@ -28,6 +27,24 @@ std::optional<Otoritas> otoritas(const char* alamat) {
     curl_free(isi);
   }
   return o;
+}
+
+bool hostLoopback(std::string_view host) {
+  auto kecil = [](std::string_view s) {
+    std::string h(s);
+    for (auto& c : h) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return h;
+  };
+  const std::string h = kecil(host);
+  if (h == "localhost" || h == "[::1]") return true;
+  // Four decimal parts, the first 127: what the parser leaves of a loopback IPv4 address.
+  unsigned a, b, c, d;
+  char sisa;
+  if (std::sscanf(h.c_str(), "%3u.%3u.%3u.%3u%c", &a, &b, &c, &d, &sisa) != 4) return false;
+  for (char ch : h) {
+    if (ch != '.' && (ch < '0' || ch > '9')) return false;
+  }
+  return a == 127 && b <= 255 && c <= 255 && d <= 255;
 }
 
 bool bolehDihubungi(const Otoritas& o) { return o.skema == "https" || (o.skema == "http" && hostLoopback(o.host)); }
@@ -52,4 +69,4 @@ curl_socket_t bukaSoketHop(CURL* curl, const std::atomic<bool>* berhenti, const 
   return ::socket(alamat->family, alamat->socktype | SOCK_CLOEXEC, alamat->protocol);
 }
 
-}  // namespace tendara::api
+}  // namespace tendara::jaringan

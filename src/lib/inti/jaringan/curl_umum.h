@@ -1,6 +1,6 @@
 #pragma once
-// What the relay and the connection probe share about reaching the backend with libcurl:
-// one global set-up, and the rule that holds every hop (redirects included).
+// What the relay, the connection probe and the update download share about reaching a host
+// with libcurl: one global set-up, and the rule that holds every hop (redirects included).
 #include <atomic>
 #include <optional>
 #include <string>
@@ -8,7 +8,7 @@
 
 #include <curl/curl.h>
 
-namespace tendara::api {
+namespace tendara::jaringan {
 
 // Once per process, before the first easy handle.
 void siapkanCurl();
@@ -20,6 +20,9 @@ struct Otoritas {
   bool operator==(const Otoritas&) const = default;
 };
 std::optional<Otoritas> otoritas(const char* alamat);
+
+// 127.0.0.0/8, ::1 and localhost, as libcurl's URL parser writes the host.
+bool hostLoopback(std::string_view host);
 
 // Plain http leaves the machine only in the clear: it is for a backend on loopback.
 bool bolehDihubungi(const Otoritas& o);
@@ -33,4 +36,4 @@ bool awalanHeader(std::string_view baris, std::string_view awalan);
 // closing).
 curl_socket_t bukaSoketHop(CURL* curl, const std::atomic<bool>* berhenti, const curl_sockaddr* alamat);
 
-}  // namespace tendara::api
+}  // namespace tendara::jaringan
