@@ -3,11 +3,10 @@
 // write blanks over a record the editor never read. Only "not there" (no content) opens the
 // empty form.
 import { createSignal, onMount, type JSX } from "solid-js";
-import { bacaPenyimpanan } from "../penyimpanan";
+import type { BalasanSatu } from "../penyimpanan";
 import ProsesRespon from "./ProsesRespon";
 
-/** A one-record download's reply: a list (its first element is the record), null, a text or "G". */
-export type BalasanSatu<T> = readonly T[] | null | string;
+export type { BalasanSatu };
 
 /** What the loader shows: loading (undefined), the error view (a text) or the form (true). */
 export type KeadaanRekaman = undefined | string | true;
@@ -18,19 +17,6 @@ export function keadaanDari<T>(balasan: BalasanSatu<T>, isi: (rekaman: T) => voi
   const rekaman = Array.isArray(balasan) ? balasan[0] : undefined;
   if (rekaman !== undefined && rekaman !== null) isi(rekaman);
   return true;
-}
-
-/**
- * The location-scoped download of one record; undefined when no location is stored, so no request
- * is made and the loading logo stays until its safety restart sends the user back to the start.
- */
-export async function unduhSatuDiTempatUsaha<T>(
-  unduh: (muatan: { ni: string; "ni-tempat-usaha": string }) => Promise<BalasanSatu<T>>,
-  ni: string,
-): Promise<BalasanSatu<T> | undefined> {
-  const niTempatUsaha = await bacaPenyimpanan({ kunci: "NiTempatUsaha" });
-  if (niTempatUsaha === "") return undefined;
-  return unduh({ ni, "ni-tempat-usaha": niTempatUsaha });
 }
 
 export default function MuatRekaman<T>(props: {

@@ -1,9 +1,11 @@
-// The settings store, the request wrapper, the session helpers, the device identifier and the
-// version query: the foundation every screen imports.
+// The settings store, the request wrapper, the session helpers, one record's download, the device
+// identifier and the version query: the foundation every screen imports.
 export { BERKAS_PENGATURAN, bacaAkun, bacaPenyimpanan, hapusPenyimpanan, tulisPenyimpanan } from "./toko";
 export type { CatatanTulis, KunciPengaturan } from "./toko";
 export { ALAMAT_KELUAR_AKUN, ALAMAT_MASUK_AKUN, GAGAL, permintaan } from "./permintaan";
 export type { ArgumenPermintaan, Gagal, HasilPermintaan } from "./permintaan";
 export { akhiriSesi, keluarAkun } from "./sesi";
+export { unduhSatuDiTempatUsaha } from "./rekaman";
+export type { BalasanSatu } from "./rekaman";
 export { idPerangkat } from "./perangkat";
 export { versiAplikasi } from "./aplikasi";

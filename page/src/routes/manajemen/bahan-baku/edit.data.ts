@@ -2,9 +2,8 @@
 import type { BahanBaku, PilihanSatuan } from "@tendara/contract";
 import { pesanGagalUnggah } from "../../../dasar/pesan";
 import { unitDari } from "../../../dasar/satuan";
-import { unduhSatuDiTempatUsaha } from "../../../komponen/MuatRekaman";
 import { stokTerkini } from "../../../komponen/stok-terkini";
-import { bacaPenyimpanan, permintaan, type HasilPermintaan } from "../../../penyimpanan";
+import { bacaPenyimpanan, permintaan, type HasilPermintaan, unduhSatuDiTempatUsaha } from "../../../penyimpanan";
 
 /** The editable part of the upload record; the identifiers come from the route and the store. */
 export type FormBahanBaku = Omit<BahanBaku, "ni" | "ni-tempat-usaha">;

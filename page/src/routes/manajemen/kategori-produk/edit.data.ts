@@ -1,8 +1,7 @@
 // The category editor's data: its checks, the download of one category and the upload.
 import { pesanGagalUnggah } from "../../../dasar/pesan";
 import { muatanGrupSub, periksaGrupSub, type FormGrupSub, type PesanGrupSub } from "../../../komponen/isian-sub";
-import { unduhSatuDiTempatUsaha } from "../../../komponen/MuatRekaman";
-import { bacaPenyimpanan, permintaan } from "../../../penyimpanan";
+import { bacaPenyimpanan, permintaan, unduhSatuDiTempatUsaha } from "../../../penyimpanan";
 
 export const PESAN_KATEGORI: PesanGrupSub = {
   namaKosong: "Nama kategori tidak boleh kosong",

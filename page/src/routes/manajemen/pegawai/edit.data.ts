@@ -2,8 +2,7 @@
 // upload. The PIN is never downloaded or kept: it goes from the PIN window straight into the upload.
 import type { Pegawai, PegawaiSatu } from "@tendara/contract";
 import { pesanGagalUnggah } from "../../../dasar/pesan";
-import { unduhSatuDiTempatUsaha } from "../../../komponen/MuatRekaman";
-import { bacaPenyimpanan, permintaan, type HasilPermintaan } from "../../../penyimpanan";
+import { bacaPenyimpanan, permintaan, type HasilPermintaan, unduhSatuDiTempatUsaha } from "../../../penyimpanan";
 
 /** The editable part of the upload record; the identifiers come from the route and the store, the PIN from its window. */
 export type FormPegawai = Omit<Pegawai, "ni" | "ni-tempat-usaha" | "pin">;

@@ -1,8 +1,7 @@
 // The supplier editor's data: its form, the checks, and the download and upload.
 import type { Penyedia } from "@tendara/contract";
 import { pesanGagalUnggah } from "../../../dasar/pesan";
-import { unduhSatuDiTempatUsaha } from "../../../komponen/MuatRekaman";
-import { bacaPenyimpanan, permintaan } from "../../../penyimpanan";
+import { bacaPenyimpanan, permintaan, unduhSatuDiTempatUsaha } from "../../../penyimpanan";
 
 /** The editable part of the upload record; the identifiers come from the route and the store. */
 export type FormPenyedia = Omit<Penyedia, "ni" | "ni-tempat-usaha">;

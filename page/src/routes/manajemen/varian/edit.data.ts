@@ -1,8 +1,7 @@
 // The variant editor's data: its checks, the download of one variant and the upload.
 import { pesanGagalUnggah } from "../../../dasar/pesan";
 import { muatanGrupSub, periksaGrupSub, type FormGrupSub, type PesanGrupSub } from "../../../komponen/isian-sub";
-import { unduhSatuDiTempatUsaha } from "../../../komponen/MuatRekaman";
-import { bacaPenyimpanan, permintaan } from "../../../penyimpanan";
+import { bacaPenyimpanan, permintaan, unduhSatuDiTempatUsaha } from "../../../penyimpanan";
 
 export const PESAN_VARIAN: PesanGrupSub = {
   namaKosong: "Nama varian tidak boleh kosong",
