@@ -28,7 +28,6 @@ struct Transfer {
   std::uint64_t diterima = 0;
   bool dimulai = false;
   bool terlaluBesar = false;
-  bool hopDitolak = false;
   long statusSalah = 0;
   std::optional<Galat> galatPenerima;
 };
@@ -65,25 +64,16 @@ size_t terimaIsi(char* data, size_t ukuran, size_t n, void* pengguna) {
   return panjang;
 }
 
-// Called by libcurl at least once a second, moving or not. (Its own low-speed limit averages over
+// Called at least once a second, moving or not. (libcurl's own low-speed limit averages over
 // several seconds, so a burst hides a stall for longer than it says.)
-int padaKemajuan(void* pengguna, curl_off_t, curl_off_t terunduh, curl_off_t, curl_off_t) {
-  auto* t = static_cast<Transfer*>(pengguna);
-  if (t->berhenti && t->berhenti->load()) return 1;
+bool masihBergerak(Transfer* t, curl_off_t terunduh) {
   auto kini = Jam::now();
   if (terunduh != t->terunduh) {
     t->terunduh = terunduh;
     t->gerakTerakhir = kini;
   }
   t->macet = kini - t->gerakTerakhir >= t->batasMacet;
-  return t->macet ? 1 : 0;
-}
-
-curl_socket_t bukaSoket(void* pengguna, curlsocktype, curl_sockaddr* alamat) {
-  auto* t = static_cast<Transfer*>(pengguna);
-  curl_socket_t s = jaringan::bukaSoketHop(t->curl, t->berhenti, alamat);
-  if (s == CURL_SOCKET_BAD && !(t->berhenti && t->berhenti->load())) t->hopDitolak = true;
-  return s;
+  return !t->macet;
 }
 
 }  // namespace
@@ -112,11 +102,14 @@ Hasil<void> unduh(const std::string& url, const std::string& host, const char* a
                   const PenerimaUnduh& penerima) {
   const std::string nama(apa);
   if (!diHostPembaruan(url, host)) return Galat::ditolak("Alamat " + nama + " tidak diizinkan: " + url);
-  jaringan::siapkanCurl();
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+  Transfer t;
+  // Redirects are followed below, each target checked before it is contacted.
+  jaringan::Handle curl({.maksAlih = 0,
+                         .sambung = batas.sambung,
+                         .berhenti = berhenti,
+                         .kemajuan = [&t](curl_off_t turun, curl_off_t) { return masihBergerak(&t, turun); }});
   if (!curl) return Galat::sistem("Gagal menyiapkan unduhan " + nama + ".");
 
-  Transfer t;
   CURL* c = curl.get();
   t.curl = c;
   t.berhenti = berhenti;
@@ -124,21 +117,10 @@ Hasil<void> unduh(const std::string& url, const std::string& host, const char* a
   t.maks = maks;
   t.batasMacet = batas.macet;
   curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  // Redirects are followed below, each target checked before it is contacted.
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
   curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maks));
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(batas.sambung.count()));
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &terimaIsi);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, &bukaSoket);
-  curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, &t);
-  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &padaKemajuan);
-  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
 
   const std::optional<Jam::time_point> batasAkhir =
       total.count() > 0 ? std::optional(Jam::now() + total) : std::nullopt;
@@ -196,7 +178,7 @@ Hasil<void> unduh(const std::string& url, const std::string& host, const char* a
   if (rc == CURLE_HTTP_RETURNED_ERROR) curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
   if (status != 0) return Galat::sistem("Server pembaruan menjawab permintaan " + nama + " dengan status " +
                                         std::to_string(status) + ".");
-  if (t.hopDitolak) return Galat::ditolak("Server pembaruan mengalihkan " + nama + " ke alamat yang tidak diizinkan.");
+  if (curl.hopDitolak()) return Galat::ditolak("Server pembaruan mengalihkan " + nama + " ke alamat yang tidak diizinkan.");
   if (t.macet || rc == CURLE_OPERATION_TIMEDOUT) return Galat::sistem("Waktu habis saat mengunduh " + nama + ".");
   if (t.dimulai) return Galat::sistem("Unduhan " + nama + " terputus.");
   return Galat::sistem("Tidak dapat terhubung ke server pembaruan.");

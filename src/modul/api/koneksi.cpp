@@ -12,8 +12,6 @@ namespace tendara::api {
 namespace {
 
 struct Probe {
-  CURL* curl = nullptr;
-  const std::atomic<bool>* berhenti = nullptr;
   long statusKini = 0;   // the response whose headers are being read
   bool adaLokasi = false;
   long statusAkhir = 0;  // a final response (no redirect to follow) whose headers all came
@@ -45,48 +43,23 @@ size_t terimaHeader(char* data, size_t ukuran, size_t n, void* pengguna) {
 
 size_t buangIsi(char*, size_t ukuran, size_t n, void*) { return ukuran * n; }
 
-int padaKemajuan(void* pengguna, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  auto* p = static_cast<Probe*>(pengguna);
-  return p->berhenti && p->berhenti->load() ? 1 : 0;
-}
-
-curl_socket_t bukaSoket(void* pengguna, curlsocktype, curl_sockaddr* alamat) {
-  auto* p = static_cast<Probe*>(pengguna);
-  return jaringan::bukaSoketHop(p->curl, p->berhenti, alamat);
-}
-
 }  // namespace
 
 Json periksaKoneksi(const std::string& asal, const BatasKoneksi& batas, const std::atomic<bool>* berhenti) {
   try {
-    jaringan::siapkanCurl();
     const std::string url = asal + "/";
     auto o = jaringan::otoritas(url.c_str());
     if (!o || !jaringan::bolehDihubungi(*o)) return nullptr;
 
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    jaringan::Handle curl({.maksAlih = 10, .sambung = batas.sambung, .total = batas.total, .berhenti = berhenti});
     if (!curl) return nullptr;
     Probe p;
     CURL* c = curl.get();
-    p.curl = c;
-    p.berhenti = berhenti;
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(batas.sambung.count()));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(batas.total.count()));
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &terimaHeader);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &p);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &buangIsi);
-    curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, &bukaSoket);
-    curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, &p);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &padaKemajuan);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &p);
 
     // The header callback ends the transfer once a final reply's headers are in, so the
     // result code says nothing more than statusAkhir does.

@@ -65,7 +65,6 @@ using Jam = std::chrono::steady_clock;
 
 // Per-exchange state filled by libcurl's callbacks.
 struct Pertukaran {
-  CURL* curl = nullptr;
   const Opsi* opsi = nullptr;
   // The response whose headers are being read (redirect hops and 1xx included).
   long statusKini = 0;
@@ -149,18 +148,16 @@ size_t terimaIsi(char* data, size_t ukuran, size_t n, void* pengguna) {
   return ukuran * n;
 }
 
-// Called by libcurl while the exchange waits or moves (at least once a second): a non-zero
-// answer ends the transfer as failed.
-int padaKemajuan(void* pengguna, curl_off_t, curl_off_t terunduh, curl_off_t, curl_off_t terunggah) {
-  auto* t = static_cast<Pertukaran*>(pengguna);
-  if (t->opsi->berhenti && t->opsi->berhenti->load()) return 1;  // the program is closing
+// Called while the exchange waits or moves (at least once a second): false ends the transfer
+// as failed.
+bool masihBergerak(Pertukaran* t, curl_off_t terunduh, curl_off_t terunggah) {
   auto kini = Jam::now();
   if (terunduh != t->terunduh || terunggah != t->terunggah) {
     t->terunduh = terunduh;
     t->terunggah = terunggah;
     t->gerakTerakhir = kini;
   }
-  return kini - t->gerakTerakhir >= t->opsi->batas.macet ? 1 : 0;
+  return kini - t->gerakTerakhir < t->opsi->batas.macet;
 }
 
 // libcurl 7.88 sets the keep-alive idle time and interval but has no option for the count.
@@ -169,12 +166,6 @@ int aturSoket(void* pengguna, curl_socket_t soket, curlsocktype jenis) {
   int jumlah = static_cast<const Pertukaran*>(pengguna)->opsi->batas.keepAliveJumlah;
   ::setsockopt(soket, IPPROTO_TCP, TCP_KEEPCNT, &jumlah, sizeof jumlah);
   return CURL_SOCKOPT_OK;
-}
-
-// Every hop, redirects included, is held to the plain-http rule before it connects.
-curl_socket_t bukaSoket(void* pengguna, curlsocktype, curl_sockaddr* alamat) {
-  auto* t = static_cast<Pertukaran*>(pengguna);
-  return jaringan::bukaSoketHop(t->curl, t->opsi->berhenti, alamat);
 }
 
 Json daftarKuki(const std::vector<std::string>& kuki) {
@@ -229,7 +220,14 @@ Json kirim(const std::string& asal, const Permintaan& p, const Opsi& opsi) {
     auto url = alamatTujuan(asal, p);
     if (!url) return gagalKirim;
 
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    Pertukaran t;
+    t.opsi = &opsi;
+    const auto& batas = opsi.batas;
+    // A dead exchange ends; a slow one that still moves is waited for.
+    jaringan::Handle curl({.maksAlih = 10,
+                           .sambung = batas.sambung,
+                           .berhenti = opsi.berhenti,
+                           .kemajuan = [&t](curl_off_t turun, curl_off_t naik) { return masihBergerak(&t, turun, naik); }});
     if (!curl) return gagalKirim;
 
     std::string body;
@@ -257,17 +255,8 @@ Json kirim(const std::string& asal, const Permintaan& p, const Opsi& opsi) {
     }
     if (!ok) return gagalKirim;
 
-    Pertukaran t;
     CURL* c = curl.get();
-    t.curl = c;
-    t.opsi = &opsi;
-    const auto& batas = opsi.batas;
     curl_easy_setopt(c, CURLOPT_URL, url->c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(c, CURLOPT_POST, 1L);
     curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.c_str());
@@ -276,18 +265,11 @@ Json kirim(const std::string& asal, const Permintaan& p, const Opsi& opsi) {
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &terimaIsi);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, &bukaSoket);
-    curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, &t);
-    // A dead exchange ends; a slow one that still moves is waited for.
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(batas.sambung.count()));
     curl_easy_setopt(c, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(c, CURLOPT_TCP_KEEPIDLE, static_cast<long>(batas.keepAliveDiam.count()));
     curl_easy_setopt(c, CURLOPT_TCP_KEEPINTVL, static_cast<long>(batas.keepAliveJeda.count()));
     curl_easy_setopt(c, CURLOPT_SOCKOPTFUNCTION, &aturSoket);
     curl_easy_setopt(c, CURLOPT_SOCKOPTDATA, &t);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &padaKemajuan);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
 
     CURLcode rc = curl_easy_perform(c);
 

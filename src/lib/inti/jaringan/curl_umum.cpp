@@ -69,4 +69,41 @@ curl_socket_t bukaSoketHop(CURL* curl, const std::atomic<bool>* berhenti, const 
   return ::socket(alamat->family, alamat->socktype | SOCK_CLOEXEC, alamat->protocol);
 }
 
+Handle::Handle(AturanHandle aturan)
+    : curl_(nullptr, &curl_easy_cleanup), penjaga_(std::make_unique<Penjaga>()) {
+  siapkanCurl();
+  curl_.reset(curl_easy_init());
+  penjaga_->aturan = std::move(aturan);
+  CURL* c = curl_.get();
+  if (!c) return;
+  penjaga_->curl = c;
+  const auto& a = penjaga_->aturan;
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, a.maksAlih > 0 ? 1L : 0L);
+  if (a.maksAlih > 0) curl_easy_setopt(c, CURLOPT_MAXREDIRS, a.maksAlih);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(a.sambung.count()));
+  if (a.total.count() > 0) curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(a.total.count()));
+  curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, &Handle::bukaSoket);
+  curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, penjaga_.get());
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Handle::padaKemajuan);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, penjaga_.get());
+}
+
+// Every hop, redirects included, is held to the plain-http rule before it connects.
+curl_socket_t Handle::bukaSoket(void* pengguna, curlsocktype, curl_sockaddr* alamat) {
+  auto* p = static_cast<Penjaga*>(pengguna);
+  curl_socket_t s = bukaSoketHop(p->curl, p->aturan.berhenti, alamat);
+  if (s == CURL_SOCKET_BAD && !(p->aturan.berhenti && p->aturan.berhenti->load())) p->hopDitolak = true;
+  return s;
+}
+
+int Handle::padaKemajuan(void* pengguna, curl_off_t, curl_off_t terunduh, curl_off_t, curl_off_t terunggah) {
+  auto* p = static_cast<Penjaga*>(pengguna);
+  if (p->aturan.berhenti && p->aturan.berhenti->load()) return 1;  // the program is closing
+  return p->aturan.kemajuan && !p->aturan.kemajuan(terunduh, terunggah) ? 1 : 0;
+}
+
 }  // namespace tendara::jaringan
