@@ -1,7 +1,6 @@
 // The raw material editor's data: its form, the checks, and the downloads and upload.
-import type { BahanBaku, PilihanSatuan } from "@tendara/contract";
+import { pesanIsianBahanBaku, type BahanBaku, type PilihanSatuan } from "@tendara/contract";
 import { pesanGagalUnggah } from "../../../dasar/pesan";
-import { unitDari } from "../../../dasar/satuan";
 import { stokTerkini } from "../../../komponen/stok-terkini";
 import { bacaPenyimpanan, permintaan, type HasilPermintaan, unduhSatuDiTempatUsaha } from "../../../penyimpanan";
 
@@ -48,11 +47,8 @@ export function formDari(b: BahanBakuUnduhan): FormBahanBaku {
 /** The checks of saving, in their order; the first failure's message, or null. */
 export function periksaForm(niAkun: string, f: Pick<FormBahanBaku, "nama" | "harga" | "satuan" | "stok">): string | null {
   if (niAkun === "") return "Sesi tidak valid";
-  if (f.nama.length < 3) return "Nama tidak boleh kurang dari 3 karakter";
-  if (f.harga <= 0) return "Harga tidak boleh kosong";
-  if (unitDari(f.satuan as PilihanSatuan) === "") return "Satuan tidak boleh kosong";
-  if (f.stok < 0) return "Stok tidak boleh kurang dari 0";
-  return null;
+  // The record's own checks are the backend's, word for word.
+  return pesanIsianBahanBaku({ ...f, satuan: f.satuan as PilihanSatuan });
 }
 
 /** The upload record; no status chosen is sent as "None". */

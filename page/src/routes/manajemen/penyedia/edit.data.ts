@@ -1,5 +1,5 @@
 // The supplier editor's data: its form, the checks, and the download and upload.
-import type { Penyedia } from "@tendara/contract";
+import { pesanIsianPenyedia, type Penyedia } from "@tendara/contract";
 import { pesanGagalUnggah } from "../../../dasar/pesan";
 import { bacaPenyimpanan, permintaan, unduhSatuDiTempatUsaha } from "../../../penyimpanan";
 
@@ -33,8 +33,7 @@ export function formDari(p: PenyediaUnduhan): FormPenyedia {
 /** The checks of saving, in their order; the first failure's message, or null. The e-mail's form is not checked. */
 export function periksaForm(niAkun: string, f: Pick<FormPenyedia, "nama">): string | null {
   if (niAkun === "") return "Sesi tidak valid";
-  if (f.nama === "") return "Nama tidak boleh kosong";
-  return null;
+  return pesanIsianPenyedia(f);
 }
 
 /** The upload record; the status goes as chosen, empty when none was. */

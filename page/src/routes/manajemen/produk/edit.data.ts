@@ -1,7 +1,6 @@
 // The product editor's data: its form, the checks, the downloads it offers from, and the upload.
-import type { PilihanSatuan, Produk } from "@tendara/contract";
+import { pesanIsianProduk, type PilihanSatuan, type Produk } from "@tendara/contract";
 import { pesanGagalUnggah } from "../../../dasar/pesan";
-import { unitDari } from "../../../dasar/satuan";
 import { stokTerkini } from "../../../komponen/stok-terkini";
 import { bacaPenyimpanan, permintaan, type HasilPermintaan, unduhSatuDiTempatUsaha } from "../../../penyimpanan";
 
@@ -66,13 +65,8 @@ export type IsianDiperiksa = Pick<FormProduk, "nama" | "harga-modal" | "harga-ju
 /** The checks of saving, in their order; the first failure's message, or null. */
 export function periksaForm(niAkun: string, f: IsianDiperiksa): string | null {
   if (niAkun === "") return "Sesi tidak valid";
-  if (f.nama.length < 3) return "Nama tidak boleh kurang dari 3 karakter";
-  if (f["harga-modal"] <= 0) return "Harga modal tidak boleh kosong";
-  if (f["harga-jual"] <= 0) return "Harga jual tidak boleh kosong";
-  if (unitDari(f.satuan as PilihanSatuan) === "") return "Satuan tidak boleh kosong";
-  if (f["pembelian-minimum"] <= 0) return "Pembelian minimum tidak boleh kosong";
-  if (f.stok < 0) return "Stok tidak boleh kurang dari 0";
-  return null;
+  // The record's own checks are the backend's, word for word.
+  return pesanIsianProduk({ ...f, satuan: f.satuan as PilihanSatuan });
 }
 
 /** A plain deep copy of form data (the form is a live store that goes on changing). */

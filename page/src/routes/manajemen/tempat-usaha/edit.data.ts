@@ -1,5 +1,5 @@
 // The business location editor's data: its form, the checks, and the downloads and upload.
-import { NI_WILAYAH_AKAR, type TempatUsaha, type TempatUsahaUnggah } from "@tendara/contract";
+import { NI_WILAYAH_AKAR, pesanIsianTempatUsaha, type TempatUsaha, type TempatUsahaUnggah } from "@tendara/contract";
 import { pesanGagalUnggah } from "../../../dasar/pesan";
 import { bacaPenyimpanan, permintaan, type HasilPermintaan } from "../../../penyimpanan";
 
@@ -34,8 +34,8 @@ export function formDari(t: TempatUsaha): FormTempatUsaha {
 /** The checks of saving, in their order; the first failure's message, or null. */
 export function periksaForm(niAkun: string, f: Pick<FormTempatUsaha, "nama" | "alamat-surel" | "ni-wilayah">): string | null {
   if (niAkun === "") return "Sesi tidak valid";
-  if (f.nama.length < 3) return "Nama tempat usaha minimum 3 karakter";
-  if (f["alamat-surel"] === "") return "Alamat surel tidak boleh kosong";
+  const salah = pesanIsianTempatUsaha(f);
+  if (salah !== null) return salah;
   if (f["ni-wilayah"] === "") return "Alamat belum lengkap (Provinsi sampai ke Kelurahan atau Desa)";
   return null;
 }
