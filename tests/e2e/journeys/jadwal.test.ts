@@ -3,8 +3,9 @@
 // employee signs in with that PIN.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
-import { Aplikasi } from "../lib/aplikasi.ts";
-import { mulaiBackend, type Backend } from "../lib/backend.ts";
+import type { Aplikasi } from "../lib/aplikasi.ts";
+import type { Backend } from "../lib/backend.ts";
+import { hentikanDemo, mulaiDemo } from "../lib/demo.ts";
 import {
   bukaPosisi,
   bukaSesiPemilikDemo,
@@ -19,7 +20,7 @@ import {
   tungguJendelaTertutup,
   tungguTeks,
 } from "../lib/layar.ts";
-import { Perantara } from "../lib/perantara.ts";
+import type { Perantara } from "../lib/perantara.ts";
 import { tunggu } from "../lib/proses.ts";
 
 const PEGAWAI = "Dewi Uji";
@@ -41,15 +42,9 @@ describe("employees and their schedules", () => {
   let app: Aplikasi;
 
   before(async () => {
-    backend = await mulaiBackend("demo");
-    perantara = await Perantara.mulai(backend.asal);
-    app = await Aplikasi.mulai({ asalBackend: perantara.asal });
+    ({ backend, perantara, app } = await mulaiDemo());
   });
-  after(async () => {
-    await app?.berhenti();
-    await perantara?.berhenti();
-    await backend?.berhenti();
-  });
+  after(() => hentikanDemo({ app, perantara, backend }));
 
   const eksekusi = <T>(skrip: string, args: unknown[] = []) => app.eksekusi<T>(skrip, args);
   const badan = (jalur: string) => JSON.parse(perantara.catatan.filter((c) => c.jalur === jalur).at(-1)!.badan);

@@ -3,10 +3,11 @@
 // not be downloaded offers nothing to save over it.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
-import { Aplikasi } from "../lib/aplikasi.ts";
-import { mulaiBackend, type Backend } from "../lib/backend.ts";
+import type { Aplikasi } from "../lib/aplikasi.ts";
+import type { Backend } from "../lib/backend.ts";
+import { hentikanDemo, mulaiDemo } from "../lib/demo.ts";
 import { bukaPosisi, bukaSesiPemilikDemo, ketikLabel as ketikLabelDi, klikSaatDiam, klikTeks, pilihDi, tungguJalur, tungguJendelaTertutup, tungguTeks } from "../lib/layar.ts";
-import { Perantara, type Tercatat } from "../lib/perantara.ts";
+import type { Perantara, Tercatat } from "../lib/perantara.ts";
 import { tunggu } from "../lib/proses.ts";
 
 interface GrupSub {
@@ -21,15 +22,9 @@ describe("the back office", () => {
   let app: Aplikasi;
 
   before(async () => {
-    backend = await mulaiBackend("demo");
-    perantara = await Perantara.mulai(backend.asal);
-    app = await Aplikasi.mulai({ asalBackend: perantara.asal, hostMedia: `${backend.asal}/media` });
+    ({ backend, perantara, app } = await mulaiDemo((b) => ({ hostMedia: `${b.asal}/media` })));
   });
-  after(async () => {
-    await app?.berhenti();
-    await perantara?.berhenti();
-    await backend?.berhenti();
-  });
+  after(() => hentikanDemo({ app, perantara, backend }));
 
   const eksekusi = <T>(skrip: string, args: unknown[] = []) => app.eksekusi<T>(skrip, args);
   const terakhir = (jalur: string): Tercatat | undefined => perantara.catatan.filter((c) => c.jalur === jalur).at(-1);

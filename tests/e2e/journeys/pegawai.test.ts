@@ -1,10 +1,11 @@
 // An employee opens a session: name, a schedule applicable now, PIN and opening cash.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
-import { Aplikasi } from "../lib/aplikasi.ts";
-import { mulaiBackend, type Backend } from "../lib/backend.ts";
+import type { Aplikasi } from "../lib/aplikasi.ts";
+import type { Backend } from "../lib/backend.ts";
+import { hentikanDemo, mulaiDemo } from "../lib/demo.ts";
 import { isiPin, isiUangTunai, klikTeks, masukDemoSampaiPilihPengguna, tungguJalur, tungguTeks } from "../lib/layar.ts";
-import { Perantara } from "../lib/perantara.ts";
+import type { Perantara } from "../lib/perantara.ts";
 import { tunggu } from "../lib/proses.ts";
 
 describe("employee session", () => {
@@ -13,15 +14,9 @@ describe("employee session", () => {
   let app: Aplikasi;
 
   before(async () => {
-    backend = await mulaiBackend("demo");
-    perantara = await Perantara.mulai(backend.asal);
-    app = await Aplikasi.mulai({ asalBackend: perantara.asal, hostMasukWeb: backend.asal });
+    ({ backend, perantara, app } = await mulaiDemo((b) => ({ hostMasukWeb: b.asal })));
   });
-  after(async () => {
-    await app?.berhenti();
-    await perantara?.berhenti();
-    await backend?.berhenti();
-  });
+  after(() => hentikanDemo({ app, perantara, backend }));
 
   it("refuses a wrong PIN with the backend's message, then opens the session with the schedule", async () => {
     await masukDemoSampaiPilihPengguna(app);

@@ -3,8 +3,9 @@
 // materials, a stock purchase raises that count and a sale lowers it again.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
-import { Aplikasi } from "../lib/aplikasi.ts";
-import { mulaiBackend, type Backend } from "../lib/backend.ts";
+import type { Aplikasi } from "../lib/aplikasi.ts";
+import type { Backend } from "../lib/backend.ts";
+import { hentikanDemo, mulaiDemo } from "../lib/demo.ts";
 import {
   bukaPosisi,
   bukaSesiPemilikDemo,
@@ -18,7 +19,7 @@ import {
   tungguJendelaTertutup,
   tungguTeks,
 } from "../lib/layar.ts";
-import { Perantara } from "../lib/perantara.ts";
+import type { Perantara } from "../lib/perantara.ts";
 import { tunggu } from "../lib/proses.ts";
 
 const NAMA = "Kopi Uji Perjalanan";
@@ -31,15 +32,9 @@ describe("a product made in the editor, at the cashier", () => {
   let app: Aplikasi;
 
   before(async () => {
-    backend = await mulaiBackend("demo");
-    perantara = await Perantara.mulai(backend.asal);
-    app = await Aplikasi.mulai({ asalBackend: perantara.asal, hostMedia: `${backend.asal}/media` });
+    ({ backend, perantara, app } = await mulaiDemo((b) => ({ hostMedia: `${b.asal}/media` })));
   });
-  after(async () => {
-    await app?.berhenti();
-    await perantara?.berhenti();
-    await backend?.berhenti();
-  });
+  after(() => hentikanDemo({ app, perantara, backend }));
 
   const eksekusi = <T>(skrip: string, args: unknown[] = []) => app.eksekusi<T>(skrip, args);
   const layar = (nama: string) => app.tangkapLayar(`produk-${nama}`);
