@@ -1,7 +1,7 @@
 // In-memory bridge for unit tests: the store, file and OS services, and scripted `api` replies.
 // Its handlers are typed from the contract's command list, so a command the shell does not
 // build cannot be faked by mistake.
-import type { ArgumenApi, HasilApi, KonfigurasiAplikasi, MetadataBerkas, PembaruanDitemukan } from "@tendara/contract";
+import type { ArgumenApi, FolderSimpanan, HasilApi, KonfigurasiAplikasi, MetadataBerkas, PembaruanDitemukan } from "@tendara/contract";
 import { panggilTabel, type NamaPerintah, type PenanganPerintah, type PenerimaPeristiwa, type TabelPenangan, type Transport } from "../src/jembatan/jenis";
 
 export interface PanggilanTercatat {
@@ -35,6 +35,8 @@ export class JembatanPalsu implements Transport {
   /** How often each store file was saved. */
   jumlahSimpan = new Map<string, number>();
   berkas = new Map<string, Berkas>();
+  /** The till's own files (`simpanan.*`): folder → name → text. */
+  simpanan = new Map<FolderSimpanan, Map<string, string>>();
   platform = "linux";
   arsitektur = "x86_64";
   layarPenuh = false;
@@ -51,6 +53,7 @@ export class JembatanPalsu implements Transport {
     this.toko.clear();
     this.jumlahSimpan.clear();
     this.berkas.clear();
+    this.simpanan.clear();
     this.platform = "linux";
     this.arsitektur = "x86_64";
     this.layarPenuh = false;
@@ -144,7 +147,22 @@ export class JembatanPalsu implements Transport {
       this.tulisBerkas(path, Uint8Array.from(data), Date.now());
       return null;
     },
+    "simpanan.tulis": ({ folder, nama, isi }) => (this.ambilSimpanan(folder, nama).set(nama, isi), null),
+    "simpanan.baca": ({ folder, nama }) => this.ambilSimpanan(folder, nama).get(nama) ?? null,
+    "simpanan.daftar": ({ folder }) => [...(this.simpanan.get(folder)?.keys() ?? [])].sort((a, b) => (a < b ? -1 : a > b ? 1 : 0)),
+    "simpanan.hapus": ({ folder, nama }) => (this.ambilSimpanan(folder, nama).delete(nama), null),
   };
+
+  /** A folder of the till's files, refusing the names the shell refuses. */
+  private ambilSimpanan(folder: FolderSimpanan, nama: string): Map<string, string> {
+    if (!/^[A-Za-z0-9][A-Za-z0-9._-]{0,127}$/.test(nama) || nama.includes("..")) throw new Error("invalid name: " + nama);
+    let f = this.simpanan.get(folder);
+    if (!f) {
+      f = new Map();
+      this.simpanan.set(folder, f);
+    }
+    return f;
+  }
 
   private ambilToko(jalur: string): Map<string, unknown> {
     let t = this.toko.get(jalur);

@@ -9,3 +9,5 @@ export { unduhSatuDiTempatUsaha } from "./rekaman";
 export type { BalasanSatu } from "./rekaman";
 export { idPerangkat } from "./perangkat";
 export { versiAplikasi } from "./aplikasi";
+export { JUMLAH_STRUK_DISIMPAN, daftarStruk, simpanStruk } from "./struk";
+export type { CatatanStruk, EntriStruk } from "./struk";
