@@ -39,6 +39,21 @@ describe("Notifikasi", () => {
     expect(tutup).toHaveBeenCalledTimes(1);
   });
 
+  it("a replacement that moves putaran gets the full time again", () => {
+    const [n, setN] = createSignal<CatatanNotifikasi | null>(null);
+    const [putaran, setPutaran] = createSignal(1);
+    const tutup = vi.fn(() => setN(null));
+    render(() => <Show when={n()}>{(catatan) => <Notifikasi N={catatan} putaran={putaran} />}</Show>);
+    setN({ status: "B", teks: "Transaksi berhasil", "atur-ulang": tutup });
+    vi.advanceTimersByTime(1500);
+    setPutaran(2);
+    setN({ status: "G", teks: "Struk gagal dicetak", "atur-ulang": tutup });
+    vi.advanceTimersByTime(1999);
+    expect(tutup).not.toHaveBeenCalled();
+    vi.advanceTimersByTime(1);
+    expect(tutup).toHaveBeenCalledTimes(1);
+  });
+
   it("a notification removed early never fires its timer", () => {
     const { setN, tutup } = pasang();
     setN({ status: "B", teks: "Tersimpan", "atur-ulang": tutup });

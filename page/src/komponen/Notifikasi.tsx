@@ -1,19 +1,25 @@
 import { Motion } from "solid-motionone";
-import { onCleanup, onMount, type Accessor } from "solid-js";
+import { createEffect, on, onCleanup, type Accessor } from "solid-js";
 import { pegasTombol, turunMasuk } from "../dasar/gerak";
 import type { CatatanNotifikasi } from "./jenis";
 
 export const LAMA_NOTIFIKASI_MS = 2000;
 
 /**
- * Transient message. The timer starts once when the notification appears: a record that
- * replaces it while shown changes text and colour but not when it goes.
+ * Transient message. The timer starts when the notification appears: a record that replaces it
+ * while shown changes text and colour but not when it goes, unless `putaran` moves with it,
+ * which starts the full time again.
  */
-export default function Notifikasi(props: { N: Accessor<CatatanNotifikasi> }) {
-  onMount(() => {
-    const pewaktu = setTimeout(() => props.N()["atur-ulang"](), LAMA_NOTIFIKASI_MS);
-    onCleanup(() => clearTimeout(pewaktu));
-  });
+export default function Notifikasi(props: { N: Accessor<CatatanNotifikasi>; putaran?: Accessor<number> }) {
+  createEffect(
+    on(
+      () => props.putaran?.(),
+      () => {
+        const pewaktu = setTimeout(() => props.N()["atur-ulang"](), LAMA_NOTIFIKASI_MS);
+        onCleanup(() => clearTimeout(pewaktu));
+      },
+    ),
+  );
 
   return (
     <Motion.div {...turunMasuk()} transition={pegasTombol()} class="pointer-events-none fixed inset-x-0 top-8 flex justify-center px-4">

@@ -22,6 +22,11 @@ export interface Layar {
   /** Raises a green notification. */
   berhasil(teks: string): void;
   /**
+   * Clears busy and raises a red notification with its own full display time: one that comes
+   * late (a receipt that did not print) must not inherit what is left of the one it replaces.
+   */
+  gagalBaru(teks: string): void;
+  /**
    * Runs a step of a busy flow: a text it returns is its failure (busy cleared, red notification);
    * a thrown error is logged and shown as the server failure, so the screen never stays busy.
    */
@@ -35,6 +40,8 @@ export interface Layar {
 export function buatLayar(): Layar {
   const [memuat, setMemuat] = createSignal<StatusMemuat>(null);
   const [catatan, setCatatan] = createSignal<CatatanNotifikasi | null>(null);
+  // Bumped to give the notification shown a fresh display time.
+  const [putaran, setPutaran] = createSignal(1);
   const beriTahu = (status: CatatanNotifikasi["status"], teks: string) => setCatatan({ status, teks, "atur-ulang": () => setCatatan(null) });
 
   const gagal = (teks: string) => {
@@ -58,6 +65,10 @@ export function buatLayar(): Layar {
     bebas: () => setMemuat(null),
     gagal,
     berhasil: (teks) => beriTahu("B", teks),
+    gagalBaru: (teks) => {
+      setPutaran((p) => p + 1);
+      gagal(teks);
+    },
     jalankan,
     kirim: (langkah) => (e) => {
       e?.preventDefault();
@@ -79,7 +90,7 @@ export function buatLayar(): Layar {
           </LapisanMemuat>
         </Show>
         <LapisanNotifikasi>
-          <Show when={catatan()}>{(n) => <Notifikasi N={n} />}</Show>
+          <Show when={catatan()}>{(n) => <Notifikasi N={n} putaran={putaran} />}</Show>
         </LapisanNotifikasi>
       </>
     ),
