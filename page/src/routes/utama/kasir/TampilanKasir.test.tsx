@@ -3,9 +3,11 @@ import { fireEvent, render, screen, waitFor, within } from "@solidjs/testing-lib
 import type { ArgumenApi, Etalase, HasilApi, ProdukEtalase, StokEtalase } from "@tendara/contract";
 import { createSignal, type Accessor } from "solid-js";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { balasan, selesaikan } from "../../../../uji/bantu";
+import { balasan, selesaikan, selesaikanMikro } from "../../../../uji/bantu";
 import { teksNotifikasi } from "../../../../uji/sesi";
 import { jembatan } from "../../../../uji/siapkan";
+import { LAMA_NOTIFIKASI_MS } from "../../../komponen/Notifikasi";
+import { daftarStruk } from "../../../penyimpanan";
 import { TAHAN_HAPUS_MS } from "./PanelPesanan";
 import TampilanKasir from "./TampilanKasir";
 
@@ -304,6 +306,43 @@ describe("payment", () => {
     await waitFor(() => expect(panel().querySelector("[data-nomor]")!.textContent).toBe("#00008"));
     fireEvent.click(jendela().getByText("Cetak Struk"));
     await waitFor(() => expect(jembatan.panggilanDari("kirim")).toHaveLength(2));
+    // The backend's receipt is kept once, under the sale's number, for "Cetak Ulang".
+    const kept = await daftarStruk();
+    expect(kept.map(({ nomor, total, data }) => ({ nomor, total, data }))).toEqual([{ nomor: "7", total: 15000, data: STRUK }]);
+  });
+
+  it("keeps the receipt even when no printer is chosen", async () => {
+    jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9" });
+    await pesanRoti("10");
+    await bukaTunai();
+    fireEvent.click(jendela().getByText(/^Uang Pas/));
+    tekan("Enter");
+    await jendela().findByText("Transaksi Berhasil!");
+    await waitFor(async () => expect((await daftarStruk()).map((e) => [e.nomor, e.total])).toEqual([["7", 13500]]));
+    expect(jembatan.panggilanDari("kirim")).toEqual([]);
+  });
+
+  it("a receipt that fails late is said for its own full time, not what was left of \"Transaksi berhasil\"", async () => {
+    jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9", MesinCetak: "/dev/ttyUSB0" });
+    // The port takes its time before the service gives up on it.
+    let jawabKirim: (h: null) => void = () => {};
+    jembatan.atur("kirim", () => new Promise<null>((r) => (jawabKirim = r)));
+    await pesanRoti();
+    await bukaTunai();
+    fireEvent.click(jendela().getByText(/^Uang Pas/));
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    tekan("Enter");
+    for (let i = 0; i < 20 && teksNotifikasi() !== "Transaksi berhasil"; i++) await selesaikanMikro();
+    expect(teksNotifikasi()).toBe("Transaksi berhasil");
+    vi.advanceTimersByTime(1500);
+    jawabKirim(null);
+    await selesaikanMikro();
+    expect(teksNotifikasi()).toBe("Struk gagal dicetak (/dev/ttyUSB0)");
+    vi.advanceTimersByTime(LAMA_NOTIFIKASI_MS - 1);
+    await selesaikanMikro();
+    expect(teksNotifikasi()).toBe("Struk gagal dicetak (/dev/ttyUSB0)");
+    // When it goes is the layer's own test (here the exit animation never ends).
+
   });
 
   it("says when the receipt did not print, and \"Cetak Struk\" tries again", async () => {

@@ -9,6 +9,7 @@ import Memuat from "../../../komponen/Memuat";
 import ProsesRespon from "../../../komponen/ProsesRespon";
 import { PESAN_KESALAHAN_SERVER, buatLayar } from "../../../komponen/layar";
 import { cetakStruk } from "../../../layanan/mesin-cetak";
+import { simpanStruk } from "../../../penyimpanan";
 import Etalase from "./Etalase";
 import { buatHitungTersedia, bukaPemilihVarian, pilihanAwal, tambahKePesanan, urutkanProduk, type BarisPesanan, type VarianDipilih } from "./etalase";
 import JendelaBerhasil from "./JendelaBerhasil";
@@ -39,6 +40,12 @@ export default function TampilanKasir(props: {
   const [mengunggah, setMengunggah] = createSignal(false);
   const [kembalian, setKembalian] = createSignal<number>();
   let cetakTerakhir: () => void = () => {};
+
+  /** The daily number the panel shows: this order's expected number. */
+  const nomorTampil = () => {
+    const r = nomor();
+    return Array.isArray(r) && typeof r[0] === "number" ? r[0] : undefined;
+  };
 
   // Only the latest request's answer is shown: answers arrive in completion order.
   let nomorKe = 0;
@@ -166,10 +173,14 @@ export default function TampilanKasir(props: {
     setKembalian(h.berhasil.kembalian);
     setTahap("berhasil");
     const struk = h.berhasil.struk;
-    // Also what "Cetak Struk" runs: a receipt that did not print is said, and may be tried again.
+    // Kept for "Cetak Ulang" whether or not it prints now; a failure to keep it does not touch the sale.
+    const n = h.berhasil.nomor ?? nomorTampil();
+    void simpanStruk({ nomor: n === undefined ? null : String(n), waktu: Date.now(), total: jumlah().total, data: struk }).catch((e: unknown) => console.error(e));
+    // Also what "Cetak Struk" runs: a receipt that did not print is said, for its own full time
+    // (the send can take seconds), and may be tried again.
     cetakTerakhir = () =>
       void cetakStruk(struk).then((c) => {
-        if (c.status === "gagal") layar.gagal(`Struk gagal dicetak (${c.alamat})`);
+        if (c.status === "gagal") layar.gagalBaru(`Struk gagal dicetak (${c.alamat})`);
       });
     cetakTerakhir();
     setForm(reconcile(formAwal()));

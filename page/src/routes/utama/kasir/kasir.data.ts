@@ -51,7 +51,7 @@ export function periksaPembayaran(adaAkun: boolean, niSesi: string, niTempatUsah
 }
 
 /** A recorded sale: its change and receipt. */
-export type HasilUnggah = { berhasil: Pick<HasilTransaksiProduk, "kembalian" | "struk"> } | { pesan: string };
+export type HasilUnggah = { berhasil: Pick<HasilTransaksiProduk, "kembalian" | "struk"> & { nomor?: number } } | { pesan: string };
 
 /**
  * The upload reply as the sale uses it: a success only when its first element carries what a
@@ -64,9 +64,10 @@ export function bacaHasilUnggah(r: unknown): HasilUnggah {
   if (pesan !== null) return { pesan };
   const catatan: unknown = Array.isArray(r) ? r[0] : undefined;
   if (!catatan || typeof catatan !== "object") return { pesan: PESAN_KESALAHAN_SERVER };
-  const { kembalian, struk } = catatan as Partial<Record<"kembalian" | "struk", unknown>>;
+  const { kembalian, struk, nomor } = catatan as Partial<Record<"kembalian" | "struk" | "nomor", unknown>>;
   if (typeof kembalian !== "number" || !Array.isArray(struk)) return { pesan: PESAN_KESALAHAN_SERVER };
-  return { berhasil: { kembalian, struk: struk as number[] } };
+  // The sale's daily number names its receipt in the list of kept ones.
+  return { berhasil: { kembalian, struk: struk as number[], ...(typeof nomor === "number" ? { nomor } : {}) } };
 }
 
 /** Checks, then sends the sale; the backend's record of it, or the text to show. */
