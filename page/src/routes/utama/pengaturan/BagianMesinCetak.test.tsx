@@ -2,7 +2,7 @@ import { fireEvent, render, screen, waitFor } from "@solidjs/testing-library";
 import { describe, expect, it } from "vitest";
 import { selesaikan } from "../../../../uji/bantu";
 import { jembatan } from "../../../../uji/siapkan";
-import BagianMesinCetak, { PESAN_TANPA_IZIN } from "./BagianMesinCetak";
+import BagianMesinCetak, { PESAN_TANPA_IZIN, PESAN_UJI_TERKIRIM } from "./BagianMesinCetak";
 
 const USB = { nama: "/dev/ttyUSB0", alamat: "/dev/ttyUSB0" };
 const S0 = { nama: "/dev/ttyS0", alamat: "/dev/ttyS0" };
@@ -87,5 +87,32 @@ describe("printer section", () => {
       expect(screen.getByText("Terhubung")).toBeTruthy();
       expect(screen.getAllByText(PESAN_TANPA_IZIN)).toHaveLength(1);
     });
+  });
+
+  it.each<[string, true | null, string]>([
+    ["a page that reached the port", true, PESAN_UJI_TERKIRIM],
+    ["a page the port did not take", null, "Struk gagal dicetak (/dev/ttyUSB0)"],
+  ])("\"Cetak Uji\" sends the test page to the active printer and says how it went: %s", async (_n, jawab, pesan) => {
+    jembatan.isiToko({ MesinCetak: "/dev/ttyUSB0" });
+    perangkat([USB, S0]);
+    jembatan.atur("kirim", () => jawab);
+    render(() => <BagianMesinCetak nama-toko="Warung Bu Siti" />);
+    fireEvent.click(await screen.findByText("Cetak Uji"));
+    await waitFor(() => expect(document.getElementById("notifikasi")!.textContent).toBe(pesan));
+    const kirim = jembatan.panggilanDari("kirim") as { muatan: { alamat: string; data: number[] } }[];
+    expect(kirim).toHaveLength(1);
+    expect(kirim[0]!.muatan.alamat).toBe("/dev/ttyUSB0");
+    const teks = String.fromCharCode(...kirim[0]!.muatan.data);
+    expect(teks.startsWith("\x1b@")).toBe(true);
+    for (const t of ["Warung Bu Siti", "12345678901234567890123456789012\n", "123456789012345678901234567890123456789012\n", "Tes printer berhasil"]) expect(teks).toContain(t);
+  });
+
+  it("offers \"Cetak Uji\" only while a printer is active", async () => {
+    perangkat([USB]);
+    render(() => <BagianMesinCetak />);
+    expect(await screen.findByText("Perangkat Tersedia")).toBeTruthy();
+    expect(screen.queryByText("Cetak Uji")).toBeNull();
+    fireEvent.click(screen.getByText("Hubungkan"));
+    expect(await screen.findByText("Cetak Uji")).toBeTruthy();
   });
 });

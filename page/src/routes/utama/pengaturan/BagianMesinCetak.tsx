@@ -1,10 +1,12 @@
 // The receipt printer section: the active printer, and the serial ports to choose one from.
-import { Printer, Unplug } from "lucide-solid";
+import { FileText, Printer, Unplug } from "lucide-solid";
 import { Motion } from "solid-motionone";
 import { For, Show, createSignal, onMount } from "solid-js";
 import { tombolUtama } from "../../../dasar/gerak";
-import { daftarPerangkat, lupakanMesinCetak, mesinCetakTersimpan, pilihMesinCetak, type PortSerial } from "../../../layanan/mesin-cetak";
+import { susunHalamanUji } from "../../../dasar/struk-escpos";
+import { cetakStruk, daftarPerangkat, lupakanMesinCetak, mesinCetakTersimpan, pilihMesinCetak, type PortSerial } from "../../../layanan/mesin-cetak";
 import { GAGAL, type Gagal } from "../../../penyimpanan";
+import { buatLayar } from "../../../komponen/layar";
 import ProsesRespon from "../../../komponen/ProsesRespon";
 
 /** Shown beside a port the shell says this user may not open (Debian gives serial ports to the group dialout). */
@@ -19,9 +21,14 @@ function PetunjukIzin() {
   );
 }
 
-export default function BagianMesinCetak() {
+export const PESAN_UJI_TERKIRIM = "Halaman uji terkirim ke mesin cetak";
+
+/** The shop's name heads the test page; without it the page names the program. */
+export default function BagianMesinCetak(props: { "nama-toko"?: string }) {
+  const layar = buatLayar();
   const [perangkat, setPerangkat] = createSignal<PortSerial[] | Gagal>();
   const [aktif, setAktif] = createSignal("");
+  const [mengujiCetak, setMengujiCetak] = createSignal(false);
 
   onMount(async () => {
     // Asked once: the list is not refreshed while the section stays open.
@@ -57,6 +64,16 @@ export default function BagianMesinCetak() {
     setAktif("");
     await lupakanMesinCetak();
   };
+  // The port can take seconds to answer: one test page at a time.
+  const cetakUji = async () => {
+    if (mengujiCetak()) return;
+    setMengujiCetak(true);
+    const hasil = await cetakStruk(susunHalamanUji(props["nama-toko"] || "Tendara", Date.now()));
+    setMengujiCetak(false);
+    if (hasil.status === "tercetak") layar.berhasil(PESAN_UJI_TERKIRIM);
+    else if (hasil.status === "gagal") layar.gagalBaru(`Struk gagal dicetak (${hasil.alamat})`);
+    else layar.gagalBaru("Mesin cetak belum diatur");
+  };
 
   return (
     <section class="flex flex-col gap-4 rounded-2xl bg-white p-5 shadow-sm dark:bg-slate-900" data-bagian="mesin-cetak">
@@ -89,9 +106,21 @@ export default function BagianMesinCetak() {
                 <p class="text-xs text-slate-500 dark:text-slate-400">Printer Aktif</p>
                 <p class="truncate font-mono font-semibold">{aktif()}</p>
               </div>
-              <Motion.button {...tombolUtama()} type="button" class="tombol-merah text-sm" title="Putuskan sambungan mesin cetak" onClick={() => void putuskan()}>
-                <Unplug size={16} /> Putuskan
-              </Motion.button>
+              <div class="flex shrink-0 gap-2">
+                <Motion.button
+                  {...tombolUtama()}
+                  type="button"
+                  class={`${mengujiCetak() ? "tombol-memuat" : "tombol-terang-biru"} text-sm`}
+                  title="Cetak halaman uji pada mesin cetak ini"
+                  disabled={mengujiCetak()}
+                  onClick={() => void cetakUji()}
+                >
+                  <FileText size={16} /> Cetak Uji
+                </Motion.button>
+                <Motion.button {...tombolUtama()} type="button" class="tombol-merah text-sm" title="Putuskan sambungan mesin cetak" onClick={() => void putuskan()}>
+                  <Unplug size={16} /> Putuskan
+                </Motion.button>
+              </div>
             </div>
             <Show when={portAktif()?.["tanpa-izin"]}>
               <PetunjukIzin />
@@ -132,6 +161,7 @@ export default function BagianMesinCetak() {
           </ul>
         </Show>
       </ProsesRespon>
+      <layar.Tampilan />
     </section>
   );
 }

@@ -30,6 +30,10 @@ export default function TampilanPengaturan(props: { "ni-tempat-usaha": string; "
   const [tipeTersimpan, setTipeTersimpan] = createSignal<string>();
   const [niAkun, setNiAkun] = createSignal<string>();
   const [tempatUsaha, setTempatUsaha] = createSignal<HasilTempatUsaha>();
+  const namaToko = () => {
+    const r = tempatUsaha();
+    return Array.isArray(r) ? (r[0]?.nama ?? "") : "";
+  };
   const [tab, setTab] = createSignal<IdTab>(TAB_AWAL);
   const [tunaiTerbuka, setTunaiTerbuka] = createSignal(false);
 
@@ -108,7 +112,7 @@ export default function TampilanPengaturan(props: { "ni-tempat-usaha": string; "
             />
           </Match>
           <Match when={tab() === "perangkat"}>
-            <BagianMesinCetak />
+            <BagianMesinCetak nama-toko={namaToko()} />
           </Match>
           <Match when={tab() === "tema"}>
             <TabTampilan platform={platform()} />
