@@ -7,7 +7,8 @@ import { balasan, selesaikan, selesaikanMikro } from "../../../../uji/bantu";
 import { teksNotifikasi } from "../../../../uji/sesi";
 import { jembatan } from "../../../../uji/siapkan";
 import { LAMA_NOTIFIKASI_MS } from "../../../komponen/Notifikasi";
-import { daftarStruk } from "../../../penyimpanan";
+import { daftarStruk, simpanStruk } from "../../../penyimpanan";
+import { PESAN_DICETAK_ULANG } from "./JendelaCetakUlang";
 import { TAHAN_HAPUS_MS } from "./PanelPesanan";
 import TampilanKasir from "./TampilanKasir";
 
@@ -486,5 +487,60 @@ describe("payment", () => {
     tekan("Enter");
     await waitFor(() => expect(unggahan()).toHaveLength(1));
     expect(unggahan()[0]!.muatan).toMatchObject({ diskon: { harga: 10, satuan: "Persen", jumlah: 0 }, "pertukaran-tunai": { diterima: 13500, kembalian: 0 } });
+  });
+});
+
+describe("Cetak Ulang", () => {
+  const WAKTU = new Date(2026, 11, 14, 9, 5).getTime();
+  const OFFLINE = [27, 64, 79, 10];
+
+  async function buka() {
+    await simpanStruk({ nomor: "7", waktu: WAKTU, total: 15000, data: STRUK });
+    await simpanStruk({ nomor: null, waktu: WAKTU + 90_000, total: 13500.5, data: OFFLINE });
+    jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9", MesinCetak: "/dev/ttyUSB0" });
+    backend();
+    tampil();
+    await siap();
+    fireEvent.click(within(panel()).getByLabelText("Cetak Ulang"));
+    return await waitFor(() => {
+      const r = [...document.querySelectorAll<HTMLButtonElement>("#jendela [data-struk]")];
+      expect(r).toHaveLength(2);
+      return r;
+    });
+  }
+
+  it("lists the kept receipts newest first with number or offline, time and total", async () => {
+    const baris = await buka();
+    expect(baris.map((b) => [...b.querySelectorAll("span")].map((e) => e.textContent))).toEqual([
+      ["offline", "14/12/2026 09:06", "Rp13.500,50"],
+      ["#00007", "14/12/2026 09:05", "Rp15.000,00"],
+    ]);
+    // The newest has the focus: Enter prints it; Escape closes the window.
+    await waitFor(() => expect(document.activeElement).toBe(baris[0]));
+    fireEvent.keyUp(document, { key: "Escape" });
+    await waitFor(() => expect(document.querySelector("#jendela [data-cetak-ulang]")?.closest("[inert]") ?? null).not.toBeNull());
+  });
+
+  it.each<[string, true | null, string]>([
+    ["printed", true, PESAN_DICETAK_ULANG],
+    ["not taken by the port", null, "Struk gagal dicetak (/dev/ttyUSB0)"],
+  ])("prints the chosen one again and says so: %s", async (_n, jawab, pesan) => {
+    jembatan.atur("kirim", () => jawab);
+    const baris = await buka();
+    fireEvent.click(baris[1]!);
+    await waitFor(() => expect(teksNotifikasi()).toBe(pesan));
+    expect(jembatan.panggilanDari("kirim")).toEqual([{ muatan: { alamat: "/dev/ttyUSB0", data: STRUK } }]);
+    // The window stays for another choice.
+    fireEvent.click(baris[0]!);
+    await waitFor(() => expect(jembatan.panggilanDari("kirim")).toHaveLength(2));
+    expect(jembatan.panggilanDari("kirim")[1]).toEqual({ muatan: { alamat: "/dev/ttyUSB0", data: OFFLINE } });
+  });
+
+  it("says so when nothing is kept yet", async () => {
+    backend();
+    tampil();
+    await siap();
+    fireEvent.click(within(panel()).getByLabelText("Cetak Ulang"));
+    expect(await jendela().findByText("Belum ada struk")).toBeTruthy();
   });
 });
