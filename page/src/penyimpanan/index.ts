@@ -2,8 +2,8 @@
 // identifier and the version query: the foundation every screen imports.
 export { BERKAS_PENGATURAN, bacaAkun, bacaPenyimpanan, hapusPenyimpanan, tulisPenyimpanan } from "./toko";
 export type { CatatanTulis, KunciPengaturan } from "./toko";
-export { ALAMAT_KELUAR_AKUN, ALAMAT_MASUK_AKUN, GAGAL, permintaan } from "./permintaan";
-export type { ArgumenPermintaan, Gagal, HasilPermintaan } from "./permintaan";
+export { ALAMAT_KELUAR_AKUN, ALAMAT_MASUK_AKUN, GAGAL, permintaan, permintaanRinci } from "./permintaan";
+export type { ArgumenPermintaan, Gagal, HasilPermintaan, HasilRinci, JenisGagal } from "./permintaan";
 export { akhiriSesi, keluarAkun } from "./sesi";
 export { unduhSatuDiTempatUsaha } from "./rekaman";
 export type { BalasanSatu } from "./rekaman";

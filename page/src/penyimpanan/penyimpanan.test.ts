@@ -10,6 +10,7 @@ import {
   idPerangkat,
   keluarAkun,
   permintaan,
+  permintaanRinci,
   tulisPenyimpanan,
   versiAplikasi,
 } from ".";
@@ -125,6 +126,30 @@ describe("request wrapper", () => {
     await selesaikan();
     // None of these signs the device out.
     expect(jembatan.nilaiToko("Ni")).toEqual({ value: "akun-1" });
+  });
+
+  it.each<{ nama: string; hasil: HasilApi; harapan: unknown; gagal: string | null }>([
+    { nama: "a record", hasil: balasan(200, [{ kembalian: 0 }]), harapan: [{ kembalian: 0 }], gagal: null },
+    { nama: "a 422 text", hasil: balasan(422, "Stok habis"), harapan: "Stok habis", gagal: null },
+    { nama: "204", hasil: balasan(204), harapan: null, gagal: null },
+    { nama: "another status", hasil: "G", harapan: "G", gagal: "G" },
+    { nama: "401", hasil: balasan(401, null), harapan: "G", gagal: "G" },
+    { nama: "no reply with payload", hasil: "API tidak dapat diakses (1)", harapan: "G", gagal: "tak-terjangkau" },
+    { nama: "no reply without payload", hasil: "API tidak dapat diakses (2)", harapan: "G", gagal: "tak-terjangkau" },
+  ])("tells the sale path the failure kind: $nama", async ({ hasil, harapan, gagal }) => {
+    jembatan.isiToko(KUNCI_AKUN);
+    jembatan.api = () => hasil;
+    expect(await permintaanRinci({ alamat: "/tendara/manajemen/unduh-produk", muatan: "tu-1" })).toEqual({ hasil: harapan, gagal });
+  });
+
+  it("sends the idempotency key only when one is given", async () => {
+    jembatan.api = () => balasan(204);
+    await permintaanRinci({ alamat: "/modul/tendara/unduh-tipe-transaksi" }, "a1b2c3d4-e5f6-0718-293a-4b5c6d7e8f90");
+    await permintaan({ alamat: "/modul/tendara/unduh-tipe-transaksi" });
+    expect(jembatan.panggilanDari("api")).toEqual([
+      { alamat: "/modul/tendara/unduh-tipe-transaksi", kuki: "", "kunci-idempotensi": "a1b2c3d4-e5f6-0718-293a-4b5c6d7e8f90" },
+      { alamat: "/modul/tendara/unduh-tipe-transaksi", kuki: "" },
+    ]);
   });
 
   it("passes a refused bridge call on as a rejection", async () => {

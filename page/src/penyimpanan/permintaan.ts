@@ -75,11 +75,41 @@ function abaikan(p: Promise<unknown>): void {
   p.catch((e: unknown) => console.error(e));
 }
 
+/**
+ * Why an exchange failed, for the sale path: "tak-terjangkau" when no reply came (the request may
+ * or may not have reached the backend), "G" when the backend answered with a status no screen takes.
+ */
+export type JenisGagal = "tak-terjangkau" | "G";
+
+/** The relay's texts for a request that got no reply. */
+const TAK_TERJANGKAU: readonly string[] = ["API tidak dapat diakses (1)", "API tidak dapat diakses (2)"];
+
+/** What the wrapper hands a screen, and why it is "G" when it is. */
+export interface HasilRinci<R extends Rute> {
+  hasil: HasilPermintaan<R>;
+  /** null unless `hasil` is the failure marker. */
+  gagal: JenisGagal | null;
+}
+
 /** Calls a backend route; answers the body (200, 422), null (204) or "G". */
 export async function permintaan<R extends Rute>(argumen: ArgumenPermintaan<R>): Promise<HasilPermintaan<R>> {
+  return (await permintaanRinci(argumen)).hasil;
+}
+
+/**
+ * As `permintaan`, with an optional idempotency key sent along (a backend that knows it answers a
+ * repeat with its first reply) and the kind of failure told apart.
+ */
+export async function permintaanRinci<R extends Rute>(argumen: ArgumenPermintaan<R>, kunciIdempotensi?: string): Promise<HasilRinci<R>> {
   const { alamat, muatan } = argumen as { alamat: Rute; muatan?: unknown };
   const kuki = await teksKuki();
-  const hasil = await invoke("api", muatan === undefined ? { alamat, kuki } : { alamat, muatan, kuki });
+  const hasil = await invoke("api", {
+    alamat,
+    ...(muatan === undefined ? {} : { muatan }),
+    kuki,
+    ...(kunciIdempotensi === undefined ? {} : { "kunci-idempotensi": kunciIdempotensi }),
+  });
+  const gagal: HasilRinci<R> = { hasil: GAGAL, gagal: typeof hasil === "string" && TAK_TERJANGKAU.includes(hasil) ? "tak-terjangkau" : "G" };
 
   if (typeof hasil !== "string" && hasil.status === 401) {
     const kedaluwarsa = (hasil.header ?? []).some(([nama, nilai]) => {
@@ -88,7 +118,7 @@ export async function permintaan<R extends Rute>(argumen: ArgumenPermintaan<R>):
     });
     // A sign-out that is itself refused must not start another sign-out, or the two would loop.
     if (kedaluwarsa && alamat !== ALAMAT_KELUAR_AKUN) abaikan(keluarSaatKedaluwarsa());
-    if (kedaluwarsa) return GAGAL;
+    if (kedaluwarsa) return gagal;
   }
 
   // Sign-in stores the login cookies it is given; sign-out drops those it is told to drop.
@@ -98,9 +128,9 @@ export async function permintaan<R extends Rute>(argumen: ArgumenPermintaan<R>):
     }
   }
 
-  if (typeof hasil === "string") return GAGAL;
+  if (typeof hasil === "string") return gagal;
   // The body is the backend's, as the contract types it.
-  if (hasil.status === 200 || hasil.status === 422) return hasil.body as BalasanRute<R>;
-  if (hasil.status === 204) return null as BalasanRute<R>;
-  return GAGAL;
+  if (hasil.status === 200 || hasil.status === 422) return { hasil: hasil.body as BalasanRute<R>, gagal: null };
+  if (hasil.status === 204) return { hasil: null as BalasanRute<R>, gagal: null };
+  return gagal;
 }
