@@ -149,9 +149,14 @@ export class JembatanPalsu implements Transport {
     },
     "simpanan.tulis": ({ folder, nama, isi }) => (this.ambilSimpanan(folder, nama).set(nama, isi), null),
     "simpanan.baca": ({ folder, nama }) => this.ambilSimpanan(folder, nama).get(nama) ?? null,
-    "simpanan.daftar": ({ folder }) => [...(this.simpanan.get(folder)?.keys() ?? [])].sort((a, b) => (a < b ? -1 : a > b ? 1 : 0)),
+    "simpanan.daftar": ({ folder }) => this.namaSimpanan(folder),
     "simpanan.hapus": ({ folder, nama }) => (this.ambilSimpanan(folder, nama).delete(nama), null),
   };
+
+  /** The names of one folder of the till's own files, in the order the shell lists them. */
+  namaSimpanan(folder: FolderSimpanan): string[] {
+    return [...(this.simpanan.get(folder)?.keys() ?? [])].sort((a, b) => (a < b ? -1 : a > b ? 1 : 0));
+  }
 
   /** A folder of the till's files, refusing the names the shell refuses. */
   private ambilSimpanan(folder: FolderSimpanan, nama: string): Map<string, string> {

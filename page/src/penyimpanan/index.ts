@@ -11,3 +11,5 @@ export { idPerangkat } from "./perangkat";
 export { versiAplikasi } from "./aplikasi";
 export { JUMLAH_STRUK_DISIMPAN, daftarStruk, simpanStruk } from "./struk";
 export type { CatatanStruk, EntriStruk } from "./struk";
+export { bacaSimpanan, daftarSimpanan, hapusSimpanan, tulisSimpanan } from "./simpanan";
+export type { FolderSimpanan } from "./simpanan";
