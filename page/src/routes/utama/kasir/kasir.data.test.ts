@@ -1,6 +1,9 @@
+import type { HasilApi } from "@tendara/contract";
 import { describe, expect, it } from "vitest";
+import { balasan } from "../../../../uji/bantu";
+import { jembatan } from "../../../../uji/siapkan";
 import type { BarisPesanan } from "./etalase";
-import { badanTransaksi, periksaPembayaran } from "./kasir.data";
+import { JEDA_ULANG, badanTransaksi, kirimTransaksi, periksaPembayaran } from "./kasir.data";
 import { formAwal, type FormPesanan } from "./pesanan";
 
 const BARIS: BarisPesanan[] = [
@@ -50,5 +53,33 @@ describe("checks before the upload, in order", () => {
     ["cash received", true, "s-1", "tu-1", tunai(2000), null],
   ])("%s", (_n, akun, sesi, tempat, form, pesan) => {
     expect(periksaPembayaran(akun, sesi, tempat, form)).toBe(pesan);
+  });
+});
+
+describe("sending a sale", () => {
+  const TERCATAT = balasan(200, [{ kembalian: 5000, struk: [1, 2] }]);
+  const HILANG: HasilApi = "API tidak dapat diakses (1)";
+  const KUNCI = "0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9";
+  const semua = JEDA_ULANG.reduce((a, b) => a + b, 0);
+
+  it.each<[string, HasilApi[], number, number, unknown]>([
+    ["recorded at once", [TERCATAT], 1, 0, { berhasil: { kembalian: 5000, struk: [1, 2] } }],
+    ["a lost reply, then recorded", [HILANG, HILANG, TERCATAT], 3, JEDA_ULANG[0]! + JEDA_ULANG[1]!, { berhasil: { kembalian: 5000, struk: [1, 2] } }],
+    ["never a reply: the failure shows after every try", Array<HasilApi>(9).fill(HILANG), JEDA_ULANG.length + 1, semua, { pesan: "Kesalahan server, silakan coba beberapa saat lagi", takTerjangkau: true }],
+    ["a 5xx is not tried again", ["G"], 1, 0, { pesan: "Kesalahan server, silakan coba beberapa saat lagi" }],
+    ["a 422 text is not tried again", [balasan(422, "Stok Roti tidak cukup")], 1, 0, { pesan: "Stok Roti tidak cukup" }],
+    ["a lost reply then a 5xx", [HILANG, "G"], 2, JEDA_ULANG[0]!, { pesan: "Kesalahan server, silakan coba beberapa saat lagi" }],
+  ])("%s", async (_n, jawaban, kali, tunggu, hasil) => {
+    const antre = [...jawaban];
+    jembatan.api = () => antre.shift()!;
+    let ditunggu = 0;
+    const badan = badanTransaksi("tu-1", "sesi-1", tunai(20000), BARIS);
+    expect(await kirimTransaksi(badan, KUNCI, async (ms) => void (ditunggu += ms))).toEqual(hasil);
+    const kiriman = jembatan.panggilanDari("api");
+    expect(kiriman).toHaveLength(kali);
+    // The same request each time, under the same key.
+    for (const k of kiriman) expect(k).toEqual({ alamat: "/tendara/utama/unggah-transaksi-produk", muatan: badan, kuki: "", "kunci-idempotensi": KUNCI });
+    expect(ditunggu).toBe(tunggu);
+    expect(semua).toBeLessThanOrEqual(30000);
   });
 });

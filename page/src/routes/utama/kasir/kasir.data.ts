@@ -1,7 +1,7 @@
 // The Kasir view's backend calls: catalogue, stock, the day's number, discount units, and the sale.
 import type { HasilTransaksiProduk, StokEtalase, TransaksiProduk } from "@tendara/contract";
 import { PESAN_KESALAHAN_SERVER, pesanGagalUnggah } from "../../../dasar/pesan";
-import { bacaAkun, bacaPenyimpanan, permintaan, type HasilPermintaan } from "../../../penyimpanan";
+import { bacaAkun, bacaPenyimpanan, permintaan, permintaanRinci, type HasilPermintaan, type JenisGagal } from "../../../penyimpanan";
 import type { BarisPesanan } from "./etalase";
 import type { FormPesanan } from "./pesanan";
 
@@ -50,15 +50,21 @@ export function periksaPembayaran(adaAkun: boolean, niSesi: string, niTempatUsah
   return null;
 }
 
-/** A recorded sale: its change and receipt. */
-export type HasilUnggah = { berhasil: Pick<HasilTransaksiProduk, "kembalian" | "struk"> & { nomor?: number } } | { pesan: string };
+/**
+ * A recorded sale: its change and receipt. A failure carries its text and, when no reply came at
+ * all (the sale may or may not be recorded), `takTerjangkau`: only then can it be kept offline.
+ */
+export type HasilUnggah =
+  | { berhasil: Pick<HasilTransaksiProduk, "kembalian" | "struk"> & { nomor?: number } }
+  | { pesan: string; takTerjangkau?: true };
 
 /**
  * The upload reply as the sale uses it: a success only when its first element carries what a
  * recorded sale carries, the change and the receipt. Anything else (nothing, bytes from a page
  * that is not the backend's, a record without them) is the server failure, and the order stays.
  */
-export function bacaHasilUnggah(r: unknown): HasilUnggah {
+export function bacaHasilUnggah(r: unknown, gagal: JenisGagal | null = null): HasilUnggah {
+  if (gagal === "tak-terjangkau") return { pesan: PESAN_KESALAHAN_SERVER, takTerjangkau: true };
   if (r === null) return { pesan: PESAN_KESALAHAN_SERVER };
   const pesan = pesanGagalUnggah(r);
   if (pesan !== null) return { pesan };
@@ -70,11 +76,31 @@ export function bacaHasilUnggah(r: unknown): HasilUnggah {
   return { berhasil: { kembalian, struk: struk as number[], ...(typeof nomor === "number" ? { nomor } : {}) } };
 }
 
-/** Checks, then sends the sale; the backend's record of it, or the text to show. */
-export async function unggahTransaksi(niTempatUsaha: string, form: FormPesanan, baris: readonly BarisPesanan[]): Promise<HasilUnggah> {
+/** The checks, then the body to send; or the text to show. */
+export async function siapkanTransaksi(niTempatUsaha: string, form: FormPesanan, baris: readonly BarisPesanan[]): Promise<{ badan: TransaksiProduk } | { pesan: string }> {
   const adaAkun = (await bacaAkun()).ni !== undefined;
   const niSesi = await bacaPenyimpanan({ kunci: "NiSesi" });
   const salah = periksaPembayaran(adaAkun, niSesi, niTempatUsaha, form);
   if (salah !== null) return { pesan: salah };
-  return bacaHasilUnggah(await permintaan({ alamat: "/tendara/utama/unggah-transaksi-produk", muatan: badanTransaksi(niTempatUsaha, niSesi, form, baris) }));
+  return { badan: badanTransaksi(niTempatUsaha, niSesi, form, baris) };
+}
+
+/**
+ * Waits between tries of a sale that got no reply: about 30 s in all before the cashier is told.
+ * The key makes a repeat harmless when the first one was recorded after all.
+ */
+export const JEDA_ULANG: readonly number[] = [2000, 4000, 8000, 16000];
+
+const tidur = (ms: number) => new Promise<void>((r) => setTimeout(r, ms));
+
+/** Sends a sale with its key, trying the same request again while no reply comes. */
+export async function kirimTransaksi(badan: TransaksiProduk, kunci: string, tunggu: (ms: number) => Promise<void> = tidur): Promise<HasilUnggah> {
+  const kirim = () => permintaanRinci({ alamat: "/tendara/utama/unggah-transaksi-produk", muatan: badan }, kunci);
+  let r = await kirim();
+  for (const ms of JEDA_ULANG) {
+    if (r.gagal !== "tak-terjangkau") break;
+    await tunggu(ms);
+    r = await kirim();
+  }
+  return bacaHasilUnggah(r.hasil, r.gagal);
 }
