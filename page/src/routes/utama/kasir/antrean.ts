@@ -1,0 +1,93 @@
+// Sales kept while the backend was out of reach: one file each in "antrean", sent in order
+// later under their own key; a sale the backend refuses with a text moves to "ditolak".
+import type { TransaksiProduk } from "@tendara/contract";
+import { createSignal } from "solid-js";
+import { bacaSimpanan, daftarSimpanan, hapusSimpanan, permintaanRinci, tulisSimpanan } from "../../../penyimpanan";
+import { bacaHasilUnggah } from "./kasir.data";
+
+/** One unsent sale: the body as it would have been uploaded, and what the till worked out. */
+export interface EntriAntrean {
+  /** When it was sold, ms since the epoch. */
+  waktu: number;
+  kunci: string;
+  "ni-sesi": string;
+  badan: TransaksiProduk;
+  total: number;
+  diterima: number;
+  kembalian: number;
+}
+
+/** A sale the backend refused, with its text: kept for the shop to look at. */
+export type EntriDitolak = EntriAntrean & { alasan: string };
+
+const [jumlah, setJumlah] = createSignal(0);
+/** How many sales are waiting to be sent, as the header shows it. */
+export const jumlahBelumTerkirim = jumlah;
+
+export async function perbaruiJumlahAntrean(): Promise<number> {
+  const n = (await daftarSimpanan("antrean")).length;
+  setJumlah(n);
+  return n;
+}
+
+let waktuTerakhir = 0;
+
+/** File names sort as the sales were made: the time, zero-padded, comes first. */
+export function namaEntri(waktu: number, kunci: string): string {
+  return `${String(waktu).padStart(15, "0")}-${kunci}.json`;
+}
+
+/** Writes the sale to the queue; answers once it is on disk. */
+export async function simpanKeAntrean(e: EntriAntrean): Promise<void> {
+  // Two sales within one millisecond still keep their order.
+  const urutan = Math.max(e.waktu, waktuTerakhir + 1);
+  waktuTerakhir = urutan;
+  await tulisSimpanan("antrean", namaEntri(urutan, e.kunci), JSON.stringify(e));
+  await perbaruiJumlahAntrean();
+}
+
+async function kirimSemua(): Promise<void> {
+  for (const nama of await daftarSimpanan("antrean")) {
+    const isi = await bacaSimpanan("antrean", nama);
+    if (isi === null) continue;
+    const e = JSON.parse(isi) as EntriAntrean;
+    const r = await permintaanRinci({ alamat: "/tendara/utama/unggah-transaksi-produk", muatan: e.badan }, e.kunci);
+    if ("berhasil" in bacaHasilUnggah(r.hasil, r.gagal)) {
+      await hapusSimpanan("antrean", nama);
+    } else if (r.gagal === null && typeof r.hasil === "string") {
+      // Refused with a text: kept with it before it leaves the queue, never dropped.
+      const ditolak: EntriDitolak = { ...e, alasan: r.hasil };
+      await tulisSimpanan("ditolak", nama, JSON.stringify(ditolak));
+      await hapusSimpanan("antrean", nama);
+    } else {
+      // Out of reach again, or an answer that is neither: the rest waits, in order, for the next try.
+      break;
+    }
+    setJumlah((n) => Math.max(0, n - 1));
+  }
+}
+
+let berjalan: Promise<void> | null = null;
+
+/** Sends the queue in order; a call while a run is on its way joins it. */
+export function kirimAntrean(): Promise<void> {
+  berjalan ??= kirimSemua()
+    .catch((e: unknown) => console.error(e))
+    .then(() => perbaruiJumlahAntrean())
+    .then(
+      () => undefined,
+      (e: unknown) => console.error(e),
+    )
+    .finally(() => (berjalan = null));
+  return berjalan;
+}
+
+/** The refused sales, oldest first. */
+export async function daftarDitolak(): Promise<EntriDitolak[]> {
+  const hasil: EntriDitolak[] = [];
+  for (const nama of await daftarSimpanan("ditolak")) {
+    const isi = await bacaSimpanan("ditolak", nama);
+    if (isi !== null) hasil.push(JSON.parse(isi) as EntriDitolak);
+  }
+  return hasil;
+}
