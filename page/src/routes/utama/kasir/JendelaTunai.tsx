@@ -7,9 +7,17 @@ import { tombolUtama } from "../../../dasar/gerak";
 import JendelaDialog from "../../../komponen/JendelaDialog";
 import { PECAHAN_CEPAT, hapusDigit, kotakKembalian, tambahDigit, tambahPecahan, teksTombolBayar } from "./tunai";
 
-export default function JendelaTunai(props: { total: number; bayar: (diterima: number) => void; "atur-ulang": () => void }) {
-  // Starts at 0 every time the window opens.
-  const [diterima, setDiterima] = createSignal(0);
+export default function JendelaTunai(props: {
+  total: number;
+  bayar: (diterima: number) => void;
+  "atur-ulang": () => void;
+  /** The amount already received, when the window opens again for a payment that did not go through. */
+  awal?: number;
+  /** A sale the backend could not be reached for: its message, and keeping it offline instead. */
+  offline?: { pesan: string; simpan: () => void };
+}) {
+  // Starts at 0 every time the window opens, unless it comes back for the same payment.
+  const [diterima, setDiterima] = createSignal(props.awal ?? 0);
   const kotak = () => kotakKembalian(diterima(), props.total);
   const uangPas = () => props.total > 0 && diterima() === props.total;
 
@@ -104,6 +112,16 @@ export default function JendelaTunai(props: { total: number; bayar: (diterima: n
             </div>
           </div>
         </div>
+        <Show when={props.offline}>
+          {(o) => (
+            <div class="flex flex-col gap-2 rounded-xl bg-red-50 p-3 text-red-800 sm:flex-row sm:items-center dark:bg-red-950 dark:text-red-200" data-gagal-terjangkau="">
+              <p class="flex-1 text-sm">{o().pesan}</p>
+              <button type="button" class="tombol-emas shrink-0 text-sm" onClick={() => o().simpan()}>
+                Simpan & Cetak Offline
+              </button>
+            </div>
+          )}
+        </Show>
         <Motion.button {...tombolUtama()} type="button" class="tombol-terang-biru w-full" onClick={() => props.bayar(diterima())}>
           {teksTombolBayar(diterima(), props.total)}
         </Motion.button>

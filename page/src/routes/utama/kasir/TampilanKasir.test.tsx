@@ -1,5 +1,5 @@
 import { MemoryRouter, Route, createMemoryHistory } from "@solidjs/router";
-import { fireEvent, render, screen, waitFor, within } from "@solidjs/testing-library";
+import { cleanup, fireEvent, render, screen, waitFor, within } from "@solidjs/testing-library";
 import type { ArgumenApi, Etalase, HasilApi, ProdukEtalase, StokEtalase } from "@tendara/contract";
 import { createSignal, type Accessor } from "solid-js";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
@@ -9,6 +9,8 @@ import { jembatan } from "../../../../uji/siapkan";
 import { LAMA_NOTIFIKASI_MS } from "../../../komponen/Notifikasi";
 import { daftarStruk, simpanStruk } from "../../../penyimpanan";
 import { PESAN_DICETAK_ULANG } from "./JendelaCetakUlang";
+import { susunStrukOffline } from "../../../dasar/struk-escpos";
+import type { EntriAntrean } from "./antrean";
 import { TAHAN_HAPUS_MS } from "./PanelPesanan";
 import TampilanKasir from "./TampilanKasir";
 
@@ -423,7 +425,6 @@ describe("payment", () => {
 
   it.each<[string, () => HasilApi | Promise<HasilApi>, string]>([
     ["a refusal shows the backend's text", () => balasan(422, "Stok Roti Bakar tidak cukup"), "Stok Roti Bakar tidak cukup"],
-    ["a failed exchange shows the server text", () => "API tidak dapat diakses (1)", "Kesalahan server, silakan coba beberapa saat lagi"],
     ["nothing back is a server failure too", () => balasan(204), "Kesalahan server, silakan coba beberapa saat lagi"],
     // What the relay makes of a body that is not JSON: its bytes.
     ["a gateway's HTML page is a server failure", () => balasan(200, bita("<html><body>Login</body></html>")), "Kesalahan server, silakan coba beberapa saat lagi"],
@@ -440,6 +441,9 @@ describe("payment", () => {
     expect(baris()).toEqual(["Roti Bakar ×1"]);
     expect(document.querySelector("[data-penutup-unggah]")).toBeNull();
     expect(jendela().queryByText("Transaksi Berhasil!")).toBeNull();
+    // Only a sale that got no reply at all can be kept offline.
+    expect(document.querySelector("[data-gagal-terjangkau]")).toBeNull();
+    expect(unggahan()).toHaveLength(1);
   });
 
   it("sends one sale however often Enter is pressed while it is on its way", async () => {
@@ -487,6 +491,168 @@ describe("payment", () => {
     tekan("Enter");
     await waitFor(() => expect(unggahan()).toHaveLength(1));
     expect(unggahan()[0]!.muatan).toMatchObject({ diskon: { harga: 10, satuan: "Persen", jumlah: 0 }, "pertukaran-tunai": { diterima: 13500, kembalian: 0 } });
+  });
+
+  describe("a sale that gets no reply", () => {
+    const HILANG: HasilApi = "API tidak dapat diakses (1)";
+    const kunciDari = (a: Record<string, unknown>) => a["kunci-idempotensi"] as string;
+
+    async function bayarTanpaBalasan(jawaban: () => HasilApi) {
+      jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9", MesinCetak: "/dev/ttyUSB0" });
+      jembatan.atur("kirim", () => true as const);
+      await pesanRoti();
+      backend({ unggah: jawaban });
+      await bukaTunai();
+      for (const d of "20000") tekan(d);
+      vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+      tekan("Enter");
+      // The tries back off for about half a minute before the failure shows.
+      await vi.advanceTimersByTimeAsync(31_000);
+      vi.useRealTimers();
+    }
+
+    it("is tried again under the same key, then offered offline with the order and payment kept", async () => {
+      await bayarTanpaBalasan(() => HILANG);
+      await waitFor(() => expect(document.querySelector("[data-gagal-terjangkau]")).not.toBeNull());
+      expect(unggahan().length).toBe(5);
+      expect(new Set(unggahan().map(kunciDari)).size).toBe(1);
+      expect(kunciDari(unggahan()[0]!)).toMatch(/^[0-9a-f-]{36}$/);
+      expect(new Set(unggahan().map((a) => JSON.stringify(a.muatan))).size).toBe(1);
+      expect(teksNotifikasi()).toBe("Kesalahan server, silakan coba beberapa saat lagi");
+      expect(jendela().getByText("Simpan & Cetak Offline")).toBeTruthy();
+      expect(document.querySelector("[data-diterima]")!.textContent).toBe("Rp20.000");
+      expect(baris()).toEqual(["Roti Bakar ×1"]);
+      // Paying again for the same order and cash reuses the key.
+      backend({ unggah: () => "G" });
+      tekan("Enter");
+      await waitFor(() => expect(unggahan()).toHaveLength(6));
+      expect(kunciDari(unggahan()[5]!)).toBe(kunciDari(unggahan()[0]!));
+    });
+
+    it("recorded on a later try: one success, one receipt", async () => {
+      let n = 0;
+      await bayarTanpaBalasan(() => (++n < 3 ? HILANG : balasan(200, [{ ni: "t1", nomor: 7, kembalian: 5000, total: 15000, struk: STRUK }])));
+      await jendela().findByText("Transaksi Berhasil!");
+      expect(unggahan()).toHaveLength(3);
+      expect(new Set(unggahan().map(kunciDari)).size).toBe(1);
+      await waitFor(() => expect(jembatan.panggilanDari("kirim")).toEqual([{ muatan: { alamat: "/dev/ttyUSB0", data: STRUK } }]));
+    });
+
+    it("\"Simpan & Cetak Offline\" queues the body as it would be sent, prints the till's receipt, and sells on", async () => {
+      await bayarTanpaBalasan(() => HILANG);
+      // Stock 2, one in the order.
+      expect(sisa("Roti Bakar")).toBe("1");
+      fireEvent.click(await jendela().findByText("Simpan & Cetak Offline"));
+      await jendela().findByText("Transaksi Berhasil!");
+      expect(document.querySelector("[data-kembalian-akhir]")!.textContent).toBe("Rp5.000");
+      const nama = jembatan.namaSimpanan("antrean");
+      expect(nama).toHaveLength(1);
+      const e = JSON.parse(jembatan.simpanan.get("antrean")!.get(nama[0]!)!) as EntriAntrean;
+      expect(e.badan).toEqual(unggahan()[0]!.muatan);
+      expect(e).toMatchObject({ kunci: kunciDari(unggahan()[0]!), "ni-sesi": "sesi-9", total: 15000, diterima: 20000, kembalian: 5000 });
+      const struk = susunStrukOffline({
+        namaToko: "",
+        waktu: e.waktu,
+        baris: [{ nama: "Roti Bakar", opsi: [], jumlah: 1, satuan: "Pcs", harga: 15000, subtotal: 15000 }],
+        diskon: 0,
+        total: 15000,
+        tunai: 20000,
+        kembalian: 5000,
+      });
+      await waitFor(() => expect(jembatan.panggilanDari("kirim")).toEqual([{ muatan: { alamat: "/dev/ttyUSB0", data: struk } }]));
+      await waitFor(() => expect(baris()).toEqual([]));
+      expect(teksNotifikasi()).toBe("Transaksi berhasil");
+      // The stock downloaded again does not count the unsent sale yet: the till takes it off itself.
+      await selesaikan();
+      expect(baris()).toEqual([]);
+      expect(sisa("Roti Bakar")).toBe("1");
+      fireEvent.click(jendela().getByText("Selesai"));
+      fireEvent.click(kartu("Roti Bakar"));
+      await waitFor(() => expect(baris()).toEqual(["Roti Bakar ×1"]));
+      expect(sisa("Roti Bakar")).toBe("0");
+    });
+  });
+
+  describe("the order draft", () => {
+    const ROTI = { ni: "roti", nama: "Roti Bakar", harga: 15000, satuan: { Jumlah: "Pcs" }, "pembelian-minimum": 1, jumlah: 2, varian: [] };
+    const simpanDraf = (d: Record<string, unknown>) => jembatan.simpanan.set("draf", new Map([["pesanan.json", JSON.stringify(d)]]));
+    const drafTersimpan = () => {
+      const isi = jembatan.simpanan.get("draf")?.get("pesanan.json");
+      return isi === undefined ? null : (JSON.parse(isi) as { baris: { ni: string; jumlah: number }[]; form: { diskon: { harga: number } }; kunci: { kunci: string } | null });
+    };
+    const drafSesi = (sesi: string) => ({
+      "ni-sesi": sesi,
+      "ni-tempat-usaha": "tu-1",
+      baris: [ROTI],
+      form: { ...JSON.parse(JSON.stringify({ "tipe-pesanan": null, "nama-pemesan": "Budi", "metode-pembayaran": { tipe: "", bank: "" }, "pertukaran-tunai": { diterima: 0, kembalian: 0 }, "ni-kupon": "", diskon: { harga: 10, satuan: "Persen", jumlah: 0 }, layanan: { harga: 0, satuan: "Persen", jumlah: 0 }, "ni-pajak": [] })) },
+      kunci: null,
+    });
+
+    it.each<[string, string, boolean]>([
+      ["is restored in the same session", "sesi-9", true],
+      ["is not restored in another session", "sesi-lama", false],
+    ])("%s", async (_n, sesi, dipulihkan) => {
+      jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9" });
+      simpanDraf(drafSesi(sesi));
+      backend();
+      tampil();
+      await siap();
+      if (dipulihkan) {
+        await waitFor(() => expect(baris()).toEqual(["Roti Bakar ×2"]));
+        expect(panel().querySelector<HTMLInputElement>("input[inputmode=numeric]")!.value).toBe("10");
+        expect(panel().querySelector<HTMLInputElement>("input:not([inputmode])")?.value ?? "Budi").toBe("Budi");
+      } else {
+        await selesaikan();
+        expect(baris()).toEqual([]);
+      }
+    });
+
+    it("follows every change, keeps the payment's key while it is unanswered, and is cleared by the sale", async () => {
+      jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9" });
+      await pesanRoti();
+      await waitFor(() => expect(drafTersimpan()?.baris).toEqual([expect.objectContaining({ ni: "roti", jumlah: 1 })]));
+      let lepas!: (h: HasilApi) => void;
+      backend({ unggah: () => new Promise<HasilApi>((r) => (lepas = r)) });
+      await bukaTunai();
+      fireEvent.click(jendela().getByText(/^Uang Pas/));
+      tekan("Enter");
+      await waitFor(() => expect(unggahan()).toHaveLength(1));
+      // On disk before the sale left: a kill now keeps the order and its key.
+      expect(drafTersimpan()?.kunci?.kunci).toBe(unggahan()[0]!["kunci-idempotensi"]);
+      lepas(balasan(200, [{ ni: "t1", nomor: 7, kembalian: 0, total: 15000, struk: STRUK }]));
+      await jendela().findByText("Transaksi Berhasil!");
+      await waitFor(() => expect(drafTersimpan()).toBeNull());
+      await new Promise((r) => setTimeout(r, 300));
+      expect(drafTersimpan()).toBeNull();
+    });
+
+    it("a restored key is sent again for the same payment", async () => {
+      jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9" });
+      backend();
+      const badan = {
+        "ni-tempat-usaha": "tu-1", "ni-sesi": "sesi-9", "tipe-pesanan": null, "nama-pemesan": "",
+        "metode-pembayaran": { tipe: "tunai", bank: "tunai" }, "pertukaran-tunai": { diterima: 30000, kembalian: 0 }, "ni-kupon": "",
+        diskon: { harga: 0, satuan: "Persen", jumlah: 0 }, layanan: { harga: 0, satuan: "Persen", jumlah: 0 }, "ni-pajak": [],
+        "detail-transaksi": [{ ni: "roti", varian: [], satuan: { Jumlah: "Pcs" }, jumlah: 2 }],
+      };
+      simpanDraf({ ...drafSesi("sesi-9"), form: { ...drafSesi("sesi-9").form, "nama-pemesan": "", diskon: { harga: 0, satuan: "Persen", jumlah: 0 } }, kunci: { kunci: "kunci-lama-0000-0000-000000000000", sidik: JSON.stringify(badan) } });
+      tampil();
+      await siap();
+      await waitFor(() => expect(baris()).toEqual(["Roti Bakar ×2"]));
+      await bukaTunai();
+      fireEvent.click(jendela().getByText(/^Uang Pas/));
+      tekan("Enter");
+      await waitFor(() => expect(unggahan()).toHaveLength(1));
+      expect(unggahan()[0]!["kunci-idempotensi"]).toBe("kunci-lama-0000-0000-000000000000");
+    });
+
+    it("is removed when the view closes", async () => {
+      jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9" });
+      await pesanRoti();
+      await waitFor(() => expect(drafTersimpan()).not.toBeNull());
+      cleanup();
+      await waitFor(() => expect(drafTersimpan()).toBeNull());
+    });
   });
 });
 

@@ -1,24 +1,28 @@
 // The Kasir view: the showcase, the order it builds, and the payment that sends it.
-import type { ProdukEtalase } from "@tendara/contract";
+import type { ProdukEtalase, TransaksiProduk } from "@tendara/contract";
 import { useNavigate } from "@solidjs/router";
-import { Show, createEffect, createMemo, createSignal, on, onMount } from "solid-js";
+import { Show, createEffect, createMemo, createSignal, on, onCleanup, onMount } from "solid-js";
 import { createStore, reconcile } from "solid-js/store";
 import { LapisanJendela, LapisanMemuat } from "../../../dasar/lapisan";
 import KosongDanTambah from "../../../komponen/KosongDanTambah";
 import Memuat from "../../../komponen/Memuat";
 import ProsesRespon from "../../../komponen/ProsesRespon";
 import { PESAN_KESALAHAN_SERVER, buatLayar } from "../../../komponen/layar";
+import { susunStrukOffline } from "../../../dasar/struk-escpos";
 import { cetakStruk } from "../../../layanan/mesin-cetak";
-import { simpanStruk } from "../../../penyimpanan";
+import { bacaPenyimpanan, simpanStruk } from "../../../penyimpanan";
+import { jumlahBelumTerkirim, simpanKeAntrean } from "./antrean";
+import { buatPenyimpanDraf, bacaDraf, muatDraf, type Draf } from "./draf";
 import Etalase from "./Etalase";
 import { buatHitungTersedia, bukaPemilihVarian, pilihanAwal, tambahKePesanan, urutkanProduk, type BarisPesanan, type VarianDipilih } from "./etalase";
 import JendelaBerhasil from "./JendelaBerhasil";
 import JendelaMetode from "./JendelaMetode";
 import JendelaTunai from "./JendelaTunai";
 import JendelaVarian from "./JendelaVarian";
-import { stokTerbaca, unduhEtalase, unduhNomorHarian, unduhSatuanHarga, unduhStok, unggahTransaksi, type HasilEtalase, type HasilNomor, type HasilSatuanHarga, type HasilStok } from "./kasir.data";
+import { kirimTransaksi, siapkanTransaksi, stokTerbaca, unduhEtalase, unduhNomorHarian, unduhSatuanHarga, unduhStok, type HasilEtalase, type HasilNomor, type HasilSatuanHarga, type HasilStok, type HasilUnggah } from "./kasir.data";
+import { kunciUntuk, type KunciBayar } from "./kunci";
 import PanelPesanan from "./PanelPesanan";
-import { formAwal, hitungJumlah } from "./pesanan";
+import { formAwal, hitungJumlah, jumlahBaris } from "./pesanan";
 
 type Tahap = "metode" | "tunai" | "berhasil" | null;
 
@@ -26,6 +30,8 @@ export default function TampilanKasir(props: {
   "ni-tempat-usaha": string;
   /** The main screen's connection indicator: green is true. */
   koneksi?: boolean;
+  /** The shop's name for a receipt the till composes itself. */
+  "nama-toko"?: string;
 }) {
   const navigasi = useNavigate();
   const layar = buatLayar();
@@ -40,6 +46,14 @@ export default function TampilanKasir(props: {
   const [mengunggah, setMengunggah] = createSignal(false);
   const [kembalian, setKembalian] = createSignal<number>();
   let cetakTerakhir: () => void = () => {};
+  // The key of the payment being sent, kept until the backend answers with a record.
+  const [kunciBayar, setKunciBayar] = createSignal<KunciBayar | null>(null);
+  // A sale that got no reply after every try: it may be kept offline.
+  const [takTerkirim, setTakTerkirim] = createSignal<{ badan: TransaksiProduk; kunci: string } | null>(null);
+  // Lines sold offline: taken off the stock figures until the backend's own figures count them.
+  const [terjualOffline, setTerjualOffline] = createSignal<BarisPesanan[]>([]);
+  const draf = buatPenyimpanDraf();
+  const [niSesi, setNiSesi] = createSignal<string>();
 
   /** The daily number the panel shows: this order's expected number. */
   const nomorTampil = () => {
@@ -75,7 +89,36 @@ export default function TampilanKasir(props: {
     });
     muatNomor();
     void unduhSatuanHarga().then((r) => setSatuanHarga(() => r));
+    // The order of this session that a crash, a kill or a reload left behind.
+    void (async () => {
+      const sesi = await bacaPenyimpanan({ kunci: "NiSesi" });
+      const d = bacaDraf(await muatDraf(), sesi, ni);
+      if (d) {
+        setBaris(d.baris);
+        setForm(reconcile(d.form));
+        setKunciBayar(d.kunci);
+      }
+      setNiSesi(sesi);
+    })().catch((e: unknown) => {
+      console.error(e);
+      setNiSesi("");
+    });
   });
+
+  const drafKini = (): Draf => ({
+    "ni-sesi": niSesi() ?? "",
+    "ni-tempat-usaha": props["ni-tempat-usaha"],
+    baris: baris(),
+    form: JSON.parse(JSON.stringify(form)) as Draf["form"],
+    kunci: kunciBayar(),
+  });
+  // Every change of the order reaches the draft, once the stored one has been read.
+  createEffect(() => {
+    if (niSesi() === undefined) return;
+    draf.catat(drafKini());
+  });
+  // Leaving the view discards the order, and its draft with it.
+  onCleanup(() => void draf.hapus());
 
   const data = () => {
     const r = etalase();
@@ -87,7 +130,7 @@ export default function TampilanKasir(props: {
   };
   const produk = () => data()?.produk ?? [];
   const hitung = createMemo(() => buatHitungTersedia(produk(), dataStok()));
-  const tersedia = createMemo(() => hitung()(baris()));
+  const tersedia = createMemo(() => hitung()(terjualOffline().length > 0 ? [...terjualOffline(), ...baris()] : baris()));
   // From the downloaded stock alone, so adding to the order never reorders the grid.
   const urut = createMemo(() => urutkanProduk(produk(), hitung()([])));
   const jumlah = createMemo(() => hitungJumlah(baris(), form.diskon));
@@ -127,6 +170,8 @@ export default function TampilanKasir(props: {
     if (ke !== stokKe) return;
     if (stokTerbaca(r)) {
       setStokTertinggal(false);
+      // Unsent sales are not in the backend's figures yet.
+      if (jumlahBelumTerkirim() === 0) setTerjualOffline([]);
       setStok(() => r);
       return;
     }
@@ -156,26 +201,12 @@ export default function TampilanKasir(props: {
     setTahap("metode");
   };
 
-  const unggah = async () => {
-    // One sale, one upload: a second Enter or click while it is on its way sends nothing.
-    if (mengunggah()) return;
-    setMengunggah(true);
-    let h: Awaited<ReturnType<typeof unggahTransaksi>>;
-    try {
-      h = await unggahTransaksi(props["ni-tempat-usaha"], form, baris());
-    } catch (e) {
-      console.error(e);
-      h = { pesan: PESAN_KESALAHAN_SERVER };
-    }
-    setMengunggah(false);
-    // A failure keeps the order, the form and the payment: "Bayar" starts over from the checks.
-    if ("pesan" in h) return layar.gagal(h.pesan);
-    setKembalian(h.berhasil.kembalian);
+  /** After a recorded or a kept sale: the change, the receipt, a fresh order. */
+  const selesaiJual = (uangKembali: number, struk: number[]) => {
+    setKunciBayar(null);
+    void draf.hapus();
+    setKembalian(uangKembali);
     setTahap("berhasil");
-    const struk = h.berhasil.struk;
-    // Kept for "Cetak Ulang" whether or not it prints now; a failure to keep it does not touch the sale.
-    const n = h.berhasil.nomor ?? nomorTampil();
-    void simpanStruk({ nomor: n === undefined ? null : String(n), waktu: Date.now(), total: jumlah().total, data: struk }).catch((e: unknown) => console.error(e));
     // Also what "Cetak Struk" runs: a receipt that did not print is said, for its own full time
     // (the send can take seconds), and may be tried again.
     cetakTerakhir = () =>
@@ -188,6 +219,83 @@ export default function TampilanKasir(props: {
     // The fresh order is the day's next one; the number shown must follow.
     muatNomor();
     layar.berhasil("Transaksi berhasil");
+  };
+
+  const unggah = async () => {
+    // One sale, one upload: a second Enter or click while it is on its way sends nothing.
+    if (mengunggah()) return;
+    setMengunggah(true);
+    setTakTerkirim(null);
+    let h: HasilUnggah;
+    let dikirim: { badan: TransaksiProduk; kunci: string } | null = null;
+    try {
+      const siap = await siapkanTransaksi(props["ni-tempat-usaha"], form, baris());
+      if ("pesan" in siap) h = siap;
+      else {
+        const k = kunciUntuk(kunciBayar(), siap.badan);
+        setKunciBayar(k);
+        // On disk before it leaves: a till killed now starts again with this order and its key.
+        await draf.tulisSekarang(drafKini());
+        dikirim = { badan: siap.badan, kunci: k.kunci };
+        h = await kirimTransaksi(siap.badan, k.kunci);
+      }
+    } catch (e) {
+      console.error(e);
+      h = { pesan: PESAN_KESALAHAN_SERVER };
+    }
+    setMengunggah(false);
+    // A failure keeps the order, the form and the payment: "Bayar" starts over from the checks.
+    if ("pesan" in h) {
+      if (h.takTerjangkau && dikirim) {
+        setTakTerkirim(dikirim);
+        setTahap("tunai");
+      }
+      return layar.gagal(h.pesan);
+    }
+    // Kept for "Cetak Ulang" whether or not it prints now; a failure to keep it does not touch the sale.
+    const n = h.berhasil.nomor ?? nomorTampil();
+    void simpanStruk({ nomor: n === undefined ? null : String(n), waktu: Date.now(), total: jumlah().total, data: h.berhasil.struk }).catch((e: unknown) => console.error(e));
+    selesaiJual(h.berhasil.kembalian, h.berhasil.struk);
+  };
+
+  /** "Simpan & Cetak Offline": the sale goes to the queue, and the till goes on as after a success. */
+  const simpanOffline = async () => {
+    const t = takTerkirim();
+    if (!t || mengunggah()) return;
+    setMengunggah(true);
+    const { total, diskon } = jumlah();
+    const diterima = t.badan["pertukaran-tunai"].diterima;
+    const uangKembali = diterima - total;
+    const waktu = Date.now();
+    const terjual = baris();
+    try {
+      await simpanKeAntrean({ waktu, kunci: t.kunci, "ni-sesi": t.badan["ni-sesi"], badan: t.badan, total, diterima, kembalian: uangKembali });
+    } catch (e) {
+      console.error(e);
+      setMengunggah(false);
+      return layar.gagal(PESAN_KESALAHAN_SERVER);
+    }
+    setMengunggah(false);
+    setTakTerkirim(null);
+    const struk = susunStrukOffline({
+      namaToko: props["nama-toko"] ?? "",
+      waktu,
+      baris: terjual.map((b) => ({
+        nama: b.nama,
+        opsi: b.varian.map((v) => v.nama),
+        jumlah: b.jumlah,
+        satuan: Object.values(b.satuan)[0],
+        harga: b.harga + b.varian.reduce((s, v) => s + v.harga, 0),
+        subtotal: jumlahBaris(b),
+      })),
+      diskon,
+      total,
+      tunai: diterima,
+      kembalian: uangKembali,
+    });
+    setTerjualOffline((s) => [...s, ...terjual]);
+    selesaiJual(uangKembali, struk);
+    void simpanStruk({ nomor: null, waktu, total, data: struk }).catch((e: unknown) => console.error(e));
   };
 
   const bayarTunai = (diterima: number) => {
@@ -250,7 +358,16 @@ export default function TampilanKasir(props: {
         </LapisanJendela>
         <LapisanJendela>
           <Show when={tahap() === "tunai"}>
-            <JendelaTunai total={jumlah().total} bayar={bayarTunai} atur-ulang={() => setTahap(null)} />
+            <JendelaTunai
+              total={jumlah().total}
+              bayar={bayarTunai}
+              atur-ulang={() => {
+                setTakTerkirim(null);
+                setTahap(null);
+              }}
+              awal={takTerkirim()?.badan["pertukaran-tunai"].diterima}
+              offline={takTerkirim() ? { pesan: PESAN_KESALAHAN_SERVER, simpan: () => void simpanOffline() } : undefined}
+            />
           </Show>
         </LapisanJendela>
         <LapisanJendela>
