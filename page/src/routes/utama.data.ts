@@ -1,6 +1,7 @@
 // The main screen's data: the stored keys it stands on, the user and location records, the
 // position's mirror and the session-end upload.
-import { bacaPenyimpanan, permintaan, tulisPenyimpanan, type HasilPermintaan } from "../penyimpanan";
+import { bacaPenyimpanan, permintaan, permintaanRinci, tulisPenyimpanan, type HasilPermintaan } from "../penyimpanan";
+import { buatKunci } from "./utama/kasir/kunci";
 
 export interface KunciUtama {
   ni: string;
@@ -48,10 +49,14 @@ export function kirimSesiSelesai(uangTunai: number, sekarang = Date.now()): Prom
   const kunci = Promise.all([bacaPenyimpanan({ kunci: "NiSesi" }), bacaPenyimpanan({ kunci: "NiTempatUsaha" })]);
   return kunci
     .then(([ni, niTempatUsaha]) =>
-      permintaan({
-        alamat: "/modul/tendara/unggah-sesi-selesai",
-        muatan: { ni, "ni-tempat-usaha": niTempatUsaha, selesai: Math.floor(sekarang / 1000), "uang-tunai": uangTunai, catatan: null },
-      }),
+      permintaanRinci(
+        {
+          alamat: "/modul/tendara/unggah-sesi-selesai",
+          muatan: { ni, "ni-tempat-usaha": niTempatUsaha, selesai: Math.floor(sekarang / 1000), "uang-tunai": uangTunai, catatan: null },
+        },
+        // A session's end is recorded once, however often it reaches the backend.
+        buatKunci(),
+      ),
     )
     .then(
       () => undefined,

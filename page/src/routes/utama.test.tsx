@@ -152,6 +152,8 @@ describe("ways out", () => {
     const selesai = jembatan.panggilanDari("api").find((a) => a.alamat === "/modul/tendara/unggah-sesi-selesai");
     // An empty amount is 0; the session was read before the keys went.
     expect(selesai?.muatan).toEqual({ ni: "sesi-9", "ni-tempat-usaha": "tu-1", selesai: expect.any(Number), "uang-tunai": 0, catatan: null });
+    // Its own key, so a repeat is recorded once.
+    expect(selesai?.["kunci-idempotensi"]).toMatch(/^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$/);
     for (const k of ["NiSesi", "NiPengguna", "TipePengguna", "PosisiNavigasi"]) expect(jembatan.nilaiToko(k)).toBeUndefined();
     expect(jembatan.nilaiToko("NiTempatUsaha")).toEqual({ value: "tu-1" });
   });
@@ -210,5 +212,76 @@ describe("connection indicator", () => {
     expect(status()).toBe("ya");
     vi.advanceTimersByTime(SELANG_PROBE_MS);
     await waitFor(() => expect(status()).toBe("tidak"));
+  });
+});
+
+describe("sales kept offline", () => {
+  afterEach(() => vi.useRealTimers());
+
+  function antrekan(n: number) {
+    const folder = new Map<string, string>();
+    for (let i = 1; i <= n; i++) {
+      const kunci = `kunci-antre-${i}-0000-000000000000`;
+      folder.set(`00000000000000${i}-${kunci}.json`, JSON.stringify({ waktu: i, kunci, "ni-sesi": "sesi-lama", badan: { "ni-sesi": "sesi-lama", urutan: i }, total: 1000, diterima: 1000, kembalian: 0 }));
+    }
+    jembatan.simpanan.set("antrean", folder);
+  }
+  /** The backend as `backend()` has it, with sales either recorded or never answered. */
+  function backendJual(terjangkau: () => boolean) {
+    backend();
+    const dasar = jembatan.api;
+    jembatan.api = (a) => {
+      if (a.alamat !== "/tendara/utama/unggah-transaksi-produk") return dasar(a);
+      return terjangkau() ? balasan(200, [{ ni: "t", nomor: 1, kembalian: 0, total: 1000, struk: [] }]) : "API tidak dapat diakses (1)";
+    };
+  }
+  const jumlahTampil = () => document.querySelector("[data-belum-terkirim]")?.textContent ?? null;
+  const penjualan = () => jembatan.panggilanDari("api").filter((a) => a.alamat === "/tendara/utama/unggah-transaksi-produk");
+
+  it("are counted beside the indicator, and sent in order under their keys when it turns green", async () => {
+    vi.useFakeTimers({ toFake: ["setInterval", "clearInterval"] });
+    let hijau = false;
+    vi.stubGlobal("fetch", vi.fn(async () => (hijau ? new Response("ok", { status: 200 }) : Promise.reject(new TypeError("Load failed")))));
+    jembatan.atur("koneksi", () => null);
+    jembatan.isiToko(KUNCI);
+    antrekan(2);
+    backendJual(() => hijau);
+    tampil();
+    await waitFor(() => expect(jumlahTampil()).toBe("2 belum terkirim"));
+    expect(document.querySelector("[data-koneksi]")?.getAttribute("data-koneksi")).toBe("tidak");
+    expect(penjualan()).toEqual([]);
+    hijau = true;
+    vi.advanceTimersByTime(SELANG_PROBE_MS);
+    await waitFor(() => expect(jumlahTampil()).toBeNull());
+    expect(penjualan().map((a) => [(a.muatan as { urutan: number }).urutan, a["kunci-idempotensi"]])).toEqual([
+      [1, "kunci-antre-1-0000-000000000000"],
+      [2, "kunci-antre-2-0000-000000000000"],
+    ]);
+    expect(jembatan.namaSimpanan("antrean")).toEqual([]);
+  });
+
+  it.each<[string, boolean]>([
+    ["Kembali stays in the session", false],
+    ["Lanjutkan ends it and keeps the sales", true],
+  ])("ending the session with unsent sales asks first: %s", async (_n, lanjut) => {
+    jembatan.isiToko(KUNCI);
+    antrekan(1);
+    backendJual(() => false);
+    const { riwayat } = tampil();
+    await waitFor(() => expect(jumlahTampil()).toBe("1 belum terkirim"));
+    await bukaMenu();
+    fireEvent.click(document.querySelector("[data-tur=nav-akhiri-sesi]")!);
+    await isiUang("");
+    const konfirmasi = await waitFor(() => document.querySelector<HTMLFormElement>("[data-konfirmasi-belum-terkirim]")!);
+    expect(konfirmasi.textContent).toContain("1 penjualan belum terkirim ke server.");
+    // Nothing has gone yet.
+    expect(jembatan.panggilanDari("api").map((a) => a.alamat)).not.toContain("/modul/tendara/unggah-sesi-selesai");
+    if (lanjut) fireEvent.submit(konfirmasi);
+    else fireEvent.click([...konfirmasi.querySelectorAll("button")].find((b) => b.textContent === "Kembali")!);
+    await selesaikan();
+    await waitFor(() => expect(riwayat.get()).toBe(lanjut ? "/pemilihan-pengguna" : "/utama"));
+    expect(jembatan.panggilanDari("api").map((a) => a.alamat).includes("/modul/tendara/unggah-sesi-selesai")).toBe(lanjut);
+    expect(jembatan.nilaiToko("NiSesi")).toEqual(lanjut ? undefined : { value: "sesi-9" });
+    expect(jembatan.namaSimpanan("antrean")).toHaveLength(1);
   });
 });

@@ -11,6 +11,9 @@ import { konfigurasiAplikasi } from "../layanan/konfigurasi";
 import { probeKoneksi } from "../layanan/koneksi";
 import { daftarkanLayarUtama, lepasLayarUtama, siapTur } from "../layanan/tur";
 import { akhiriSesi, keluarAkun } from "../penyimpanan";
+import JendelaBelumTerkirim from "./utama/JendelaBelumTerkirim";
+import { jumlahBelumTerkirim, kirimAntrean, perbaruiJumlahAntrean } from "./utama/kasir/antrean";
+import { hapusDraf } from "./utama/kasir/draf";
 import Header from "./utama/Header";
 import MenuNavigasi, { LatarMenu } from "./utama/MenuNavigasi";
 import { POSISI_AWAL, analisisTersedia, daftarMenu, jenisKeluar } from "./utama/navigasi";
@@ -40,6 +43,8 @@ export default function Utama() {
   const [tempatUsaha, setTempatUsaha] = createSignal<HasilTempatUsaha>();
   // The exit position waiting for the closing cash.
   const [menungguTunai, setMenungguTunai] = createSignal<string | null>(null);
+  // The exit and closing cash waiting for the cashier to accept that unsent sales stay behind.
+  const [menungguKonfirmasi, setMenungguKonfirmasi] = createSignal<{ posisi: string; uangTunai: number } | null>(null);
   const [konfigurasi] = createResource(konfigurasiAplikasi);
 
   onMount(async () => {
@@ -64,11 +69,19 @@ export default function Utama() {
     };
     void probe();
     const pewaktu = setInterval(() => void probe(), SELANG_PROBE_MS);
+    void perbaruiJumlahAntrean().catch((e: unknown) => console.error(e));
     onCleanup(() => {
       aktif = false;
       clearInterval(pewaktu);
     });
   });
+
+  // Unsent sales go whenever the indicator turns green, the first probe after start-up included.
+  createEffect(
+    on(koneksi, (hijau, tadi) => {
+      if (hijau && !tadi) void kirimAntrean();
+    }),
+  );
 
   // Entry checks, the position's mirror, and the exits.
   createEffect(
@@ -82,6 +95,7 @@ export default function Utama() {
       void (async () => {
         await simpanPosisi(p);
         const keluar = jenisKeluar(p);
+        if (keluar !== null) await hapusDraf().catch((e: unknown) => console.error(e));
         if (keluar === "akhiri-sesi") {
           await akhiriSesi();
           navigasi("/pemilihan-pengguna", { replace: true });
@@ -127,6 +141,15 @@ export default function Utama() {
     const p = menungguTunai();
     setMenungguTunai(null);
     if (p === null) return;
+    if (jumlahBelumTerkirim() > 0) {
+      setMenungguKonfirmasi({ posisi: p, uangTunai });
+      return;
+    }
+    keluarDengan(p, uangTunai);
+  };
+
+  /** The session-end upload starts (it reads the session first), then the exit. */
+  const keluarDengan = (p: string, uangTunai: number) => {
     void kirimSesiSelesai(uangTunai);
     setPosisi(p);
     setMenuTerbuka(false);
@@ -140,6 +163,7 @@ export default function Utama() {
             <div class="flex h-full w-full flex-col">
               <Header
                 status-koneksi={koneksi()}
+                belum-terkirim={jumlahBelumTerkirim()}
                 pengguna={p()}
                 posisi-navigasi={posisi()}
                 atur-posisi-navigasi={pilihPosisi}
@@ -157,6 +181,10 @@ export default function Utama() {
                       },
                       get koneksi() {
                         return koneksi();
+                      },
+                      get namaTempatUsaha() {
+                        const r = tempatUsaha();
+                        return (Array.isArray(r) ? r[0]?.nama : undefined) ?? "";
                       },
                     })
                   }
@@ -182,6 +210,21 @@ export default function Utama() {
               <LapisanJendela>
                 <Show when={menungguTunai() !== null}>
                   <JendelaMasukanUangTunai fungsi={setelahTunai} atur-ulang={() => setMenungguTunai(null)} />
+                </Show>
+              </LapisanJendela>
+              <LapisanJendela>
+                <Show when={menungguKonfirmasi()}>
+                  {(k) => (
+                    <JendelaBelumTerkirim
+                      jumlah={jumlahBelumTerkirim()}
+                      lanjutkan={() => {
+                        const { posisi: p, uangTunai } = k();
+                        setMenungguKonfirmasi(null);
+                        keluarDengan(p, uangTunai);
+                      }}
+                      atur-ulang={() => setMenungguKonfirmasi(null)}
+                    />
+                  )}
                 </Show>
               </LapisanJendela>
             </div>

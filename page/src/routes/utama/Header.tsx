@@ -10,6 +10,8 @@ import { barisAvatar, judulPosisi, POSISI_AWAL } from "./navigasi";
 
 export interface PropsHeader {
   "status-koneksi": boolean;
+  /** Sales kept offline and not yet sent. */
+  "belum-terkirim"?: number;
   pengguna: { tipe: string; "nama-pengguna": string };
   "posisi-navigasi": string;
   "atur-posisi-navigasi": (posisi: string) => void;
@@ -64,6 +66,11 @@ export default function Header(props: PropsHeader) {
           <ArrowLeftRight size={20} class="text-green-600 dark:text-green-400" />
         </Show>
       </span>
+      <Show when={(props["belum-terkirim"] ?? 0) > 0}>
+        <span class="shrink-0 rounded-full bg-amber-100 px-2 py-0.5 text-xs font-semibold text-amber-800 dark:bg-amber-950 dark:text-amber-200" data-belum-terkirim="">
+          {props["belum-terkirim"]} belum terkirim
+        </span>
+      </Show>
       <Show when={platform() === "mobile"}>
         <Motion.button
           {...tombolIkon()}

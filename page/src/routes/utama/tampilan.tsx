@@ -19,6 +19,8 @@ export interface KonteksTampilan {
   readonly pengguna: { tipe: string; "nama-pengguna": string };
   /** Whether the backend answers the connection probe (the header's indicator). */
   readonly koneksi: boolean;
+  /** The business location's name, once it has come ("" until then). */
+  readonly namaTempatUsaha: string;
 }
 
 export type Tampilan = (k: KonteksTampilan) => JSX.Element;
@@ -29,7 +31,7 @@ const TAMPILAN_DAFTAR = Object.fromEntries((Object.keys(TAB_DAFTAR) as PosisiDaf
 
 /** Every position but the two ways out, with its view; a position missing here does not compile. */
 export const TAMPILAN: Record<PosisiTampilan, Tampilan> = {
-  Kasir: (k) => <TampilanKasir ni-tempat-usaha={k.niTempatUsaha} koneksi={k.koneksi} />,
+  Kasir: (k) => <TampilanKasir ni-tempat-usaha={k.niTempatUsaha} koneksi={k.koneksi} nama-toko={k.namaTempatUsaha} />,
   "Transaksi|Ringkasan": (k) => <TampilanRingkasan ni-tempat-usaha={k.niTempatUsaha} nama-pengguna={namaSapaan(k.pengguna)} />,
   "Transaksi|Analisis": () => <TampilanAnalisis />,
   ...TAMPILAN_DAFTAR,
