@@ -386,6 +386,10 @@ export interface ProdukEtalase {
   "relasi-varian": { ni: string; harga: number }[];
   "relasi-bahan-baku": { ni: string; jumlah: number }[];
   "relasi-varian-bahan-baku": { "ni-varian": string; "ni-bahan-baku": string; jumlah: number }[];
+  /** The product's codes, for search and the barcode scanner; a backend may leave them out. */
+  sku?: string;
+  "kode-batang"?: string;
+  "kode-cepat-tanggap"?: string;
 }
 export interface Etalase { "kategori-produk": GrupSub[]; varian: GrupSub[]; produk: ProdukEtalase[] }
 export interface StokEtalase { produk: { ni: string; stok: number }[]; "bahan-baku": { ni: string; stok: number }[] }
