@@ -53,6 +53,19 @@ describe("the demo catalogue through the showcase", () => {
     }
   });
 
+  test("carries every product's codes, each barcode a distinct EAN-13 with a valid check digit", () => {
+    const batang = etalase.produk.map((p) => p["kode-batang"] ?? "");
+    for (const p of etalase.produk) {
+      assert.equal(typeof p.sku, "string", p.nama);
+      assert.equal(typeof p["kode-cepat-tanggap"], "string", p.nama);
+      const k = p["kode-batang"] ?? "";
+      assert.match(k, /^\d{13}$/, p.nama);
+      const jumlah = [...k].reduce((s, d, i) => s + Number(d) * (i % 2 === 0 ? 1 : 3), 0);
+      assert.equal(jumlah % 10, 0, `${p.nama}: ${k}`);
+    }
+    assert.equal(new Set(batang).size, batang.length);
+  });
+
   test("fills a shop-sized grid, most cards with a picture of their own, served as a flat tile with a shape", async () => {
     const produk = etalase.produk;
     assert.ok(produk.length >= 10 && produk.length <= 16, `${produk.length} products`);

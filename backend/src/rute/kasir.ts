@@ -35,6 +35,9 @@ const etalase: Penangan<"/tendara/utama/unduh-etalase"> = (niTempat, k) => {
         const j = jumlahBahan(e, bahan);
         return j === null ? [] : [{ "ni-varian": v.ni, "ni-bahan-baku": e.ni, jumlah: j }];
       })),
+      sku: d.sku,
+      "kode-batang": d["kode-batang"],
+      "kode-cepat-tanggap": d["kode-cepat-tanggap"],
     };
   });
   return ok([{

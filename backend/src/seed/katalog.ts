@@ -15,6 +15,13 @@ import { niBaru } from "../sandi";
 import { gambarContoh, type JenisGambar } from "./gambar-contoh";
 import { niWilayah } from "./wilayah";
 
+/** An EAN-13 barcode: the twelve digits given and their check digit. */
+export function ean13(duaBelas: string): string {
+  if (!/^\d{12}$/.test(duaBelas)) throw new Error(`not twelve digits: ${duaBelas}`);
+  const jumlah = [...duaBelas].reduce((s, d, i) => s + Number(d) * (i % 2 === 0 ? 1 : 3), 0);
+  return duaBelas + String((10 - (jumlah % 10)) % 10);
+}
+
 export const WILAYAH_TEMPLAT = niWilayah("DKI Jakarta", "Kota Jakarta Selatan", "Kebayoran Baru", "Senayan");
 
 export interface KatalogContoh {
@@ -90,10 +97,13 @@ export function isiKatalogContoh(db: Db, niTempat: string, jam: number): Katalog
   const produk = (nama: string, d: Partial<Omit<Produk, "ni" | "ni-tempat-usaha">> & { stok?: number }) => {
     const n = ni();
     const { stok = 0, ...isi } = d;
+    const urutan = Object.keys(hasil.produk).length + 1;
     const data: Omit<Produk, "ni" | "ni-tempat-usaha" | "stok"> = {
       "relasi-kategori-produk": [], "relasi-penyedia": [], "relasi-varian": [], "relasi-bahan-baku": [], "relasi-varian-bahan-baku": [],
-      sku: `PRD-${Object.keys(hasil.produk).length + 1}`, nama, deskripsi: "", "harga-modal": 1, "harga-jual": 1, satuan: { Jumlah: "Pcs" },
-      "pembelian-minimum": 1, "stok-minimum": 0, lokasi: "", gambar: null, "kode-batang": "", "kode-cepat-tanggap": "",
+      sku: `PRD-${urutan}`, nama, deskripsi: "", "harga-modal": 1, "harga-jual": 1, satuan: { Jumlah: "Pcs" },
+      "pembelian-minimum": 1, "stok-minimum": 0, lokasi: "", gambar: null,
+      // Indonesia's GS1 prefix 899, then the shop's and the product's number.
+      "kode-batang": ean13(`8990001${String(urutan).padStart(5, "0")}`), "kode-cepat-tanggap": "",
       "target-penjualan-harian": 0, tipe: "Aktif", ...isi,
     };
     tambahProduk(db, { ni: n, niTempat, data, stok, dibuat: waktu() });
@@ -112,7 +122,7 @@ export function isiKatalogContoh(db: Db, niTempat: string, jam: number): Katalog
       { ni: hasil.varian["Ukuran/M"], "relasi-bahan-baku": [ml("Susu Segar", 30)] },
       { ni: hasil.varian["Ukuran/L"], "relasi-bahan-baku": [gram("Biji Kopi Arabika", 6), ml("Susu Segar", 50)] },
     ],
-    "kode-batang": "8990001000011", gambar: foto("kopi-susu"),
+    gambar: foto("kopi-susu"),
   });
   produk("Americano", {
     "harga-modal": 5000, "harga-jual": 15000,
