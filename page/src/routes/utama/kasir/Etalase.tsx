@@ -1,11 +1,14 @@
 // The showcase: a column of categories beside the grid of product cards.
 import type { Etalase as DataEtalase, GrupSub, ProdukEtalase } from "@tendara/contract";
+import { Search } from "lucide-solid";
 import { Presence } from "solid-motionone";
 import { For, Show, createMemo, createSignal, onCleanup, onMount, type Accessor } from "solid-js";
+import { buatPencari } from "./cari";
 import { buatGeserKartu } from "../../../komponen/geser-kartu";
 import Memuat from "../../../komponen/Memuat";
 import ProsesRespon from "../../../komponen/ProsesRespon";
 import { SEMUA, jumlahOpsiVarian, kategoriTerpakai, pilihGrup, subTerpakai, tersaring, type PilihanKategori, type TabelTersedia } from "./etalase";
+import { TOMBOL_GERAK, geserFokus } from "./fokus-grid";
 import { jendelaBaris, seluruhnya, type UkuranGrid } from "./jendela-grid";
 import type { HasilStok } from "./kasir.data";
 import KartuProduk from "./KartuProduk";
@@ -17,6 +20,15 @@ export interface PropsEtalase {
   urut: ProdukEtalase[];
   tersedia: TabelTersedia;
   pilih: (p: ProdukEtalase) => void;
+  /** Hands the Kasir view what its keyboard shortcuts need of the showcase. */
+  kendali?: (k: KendaliEtalase) => void;
+}
+
+export interface KendaliEtalase {
+  fokusCari: () => void;
+  /** Puts focus back on the grid's focused card (its first, when none was). */
+  fokusGrid: () => void;
+  kolomCari: () => HTMLInputElement | undefined;
 }
 
 export default function Etalase(props: PropsEtalase) {
@@ -38,7 +50,18 @@ export default function Etalase(props: PropsEtalase) {
 
   // A long showcase draws only the rows near the view; the rest are room kept by padding. A short
   // one draws every product, the filtered-out ones kept mounted so they can play their exit.
-  const tersaringSemua = createMemo(() => props.urut.filter((p) => tersaring(p, pilihan())));
+  const [kueri, setKueri] = createSignal("");
+  const pencari = createMemo(() => buatPencari(props.data.produk));
+  const cocok = createMemo(() => pencari()(kueri()));
+  // The search works within the chosen category.
+  const tampil = (p: ProdukEtalase) => tersaring(p, pilihan()) && cocok()(p);
+  const tersaringSemua = createMemo(() => props.urut.filter(tampil));
+  // A short showcase glides its cards as a category change does; a long one just redraws the window.
+  const ubahKueri = (k: string) => {
+    if (k === kueri()) return;
+    if (seluruhnya(jendela())) geser.ubah(() => setKueri(k));
+    else setKueri(k);
+  };
   const [ukuran, setUkuran] = createSignal<UkuranGrid | null>(null);
   const jendela = createMemo(() => jendelaBaris(tersaringSemua().length, ukuran()));
   const digambar = createMemo(() => {
@@ -49,14 +72,14 @@ export default function Etalase(props: PropsEtalase) {
   let grid: HTMLDivElement | undefined;
   // Watches the scroll box and, once the stock is there, the grid: either resizing moves the window.
   let pengamat: ResizeObserver | undefined;
+  const jumlahKolom = () => (grid ? getComputedStyle(grid).gridTemplateColumns.split(" ").filter(Boolean).length || 1 : 1);
+  const ukur = () => {
+    if (!grid) return;
+    const kartu = grid.querySelector<HTMLElement>("[data-kunci]");
+    const jarak = Number.parseFloat(getComputedStyle(grid).rowGap) || 0;
+    setUkuran({ kolom: jumlahKolom(), tinggiBaris: kartu ? kartu.offsetHeight + jarak : 0, gulir: gulir.scrollTop, tinggi: gulir.clientHeight });
+  };
   onMount(() => {
-    const ukur = () => {
-      if (!grid) return;
-      const kolom = getComputedStyle(grid).gridTemplateColumns.split(" ").filter(Boolean).length || 1;
-      const kartu = grid.querySelector<HTMLElement>("[data-kunci]");
-      const jarak = Number.parseFloat(getComputedStyle(grid).rowGap) || 0;
-      setUkuran({ kolom, tinggiBaris: kartu ? kartu.offsetHeight + jarak : 0, gulir: gulir.scrollTop, tinggi: gulir.clientHeight });
-    };
     // Without a layout engine (the unit tests) there is nothing to measure: the grid is drawn whole.
     if (typeof ResizeObserver !== "function") return;
     pengamat = new ResizeObserver(ukur);
@@ -68,6 +91,62 @@ export default function Etalase(props: PropsEtalase) {
       gulir.removeEventListener("scroll", ukur);
     });
   });
+
+  // Keyboard focus on the grid: one card is the grid's tab stop, the arrows move it.
+  let kolomCari: HTMLInputElement | undefined;
+  const [fokusNi, setFokusNi] = createSignal<string | null>(null);
+  const indeksFokus = createMemo(() => {
+    const ni = fokusNi();
+    return ni === null ? -1 : tersaringSemua().findIndex((p) => p.ni === ni);
+  });
+  const niTabStop = () => (indeksFokus() >= 0 ? fokusNi() : (tersaringSemua()[0]?.ni ?? null));
+  const kartuDigambar = (ni: string) => [...(grid?.querySelectorAll<HTMLElement>("[data-ni]") ?? [])].find((el) => el.dataset.ni === ni);
+  const fokuskanIndeks = (i: number) => {
+    const p = tersaringSemua()[i];
+    if (!p) return;
+    setFokusNi(p.ni);
+    let el = kartuDigambar(p.ni);
+    // Not drawn in a long showcase: scroll its row into the drawn window first.
+    const u = ukuran();
+    if (!el && u && u.tinggiBaris > 0) {
+      gulir.scrollTop = Math.floor(i / Math.max(1, u.kolom)) * u.tinggiBaris;
+      ukur();
+      el = kartuDigambar(p.ni);
+    }
+    el?.focus();
+    el?.scrollIntoView?.({ block: "nearest" });
+  };
+  const fokusGrid = () => fokuskanIndeks(Math.max(0, indeksFokus()));
+  const fokusCari = () => {
+    kolomCari?.focus();
+    kolomCari?.select();
+  };
+  props.kendali?.({ fokusCari, fokusGrid, kolomCari: () => kolomCari });
+
+  const tombolCari = (e: KeyboardEvent) => {
+    if (e.key === "Escape") {
+      // The field's own Escape: it empties and hands focus back to the grid, and closes nothing.
+      e.preventDefault();
+      e.stopPropagation();
+      ubahKueri("");
+      if (kolomCari) kolomCari.value = "";
+      fokuskanIndeks(0);
+    } else if ((e.key === "ArrowDown" || e.key === "Enter") && !e.ctrlKey && tersaringSemua().length > 0) {
+      e.preventDefault();
+      fokuskanIndeks(0);
+    }
+  };
+  const tombolGrid = (e: KeyboardEvent) => {
+    if (!TOMBOL_GERAK.has(e.key) || e.altKey || e.ctrlKey || e.metaKey) return;
+    const ni = e.target instanceof HTMLElement ? e.target.dataset.ni : undefined;
+    if (ni === undefined) return;
+    e.preventDefault();
+    const dari = tersaringSemua().findIndex((p) => p.ni === ni);
+    const ke = geserFokus(dari, tersaringSemua().length, jumlahKolom(), e.key);
+    if (ke < 0) fokusCari();
+    else fokuskanIndeks(ke);
+  };
+
   const klikGrup = (g: GrupSub | typeof SEMUA) => ubahPilihan(pilihGrup(pilihan(), g, terpakai()));
 
   const kelasTombol = (dipilih: boolean) => `w-full text-sm ${dipilih ? "tombol-nonaktif" : "tombol-terang-biru"}`;
@@ -87,6 +166,23 @@ export default function Etalase(props: PropsEtalase) {
         </For>
       </div>
       <div class="flex min-w-0 flex-1 flex-col">
+        <label class="relative mx-3 mt-3 block shrink-0">
+          <Search size={18} class="pointer-events-none absolute left-3 top-1/2 -translate-y-1/2 text-slate-500 dark:text-slate-400" aria-hidden="true" />
+          <input
+            ref={kolomCari}
+            type="text"
+            inputmode="search"
+            enterkeyhint="search"
+            autocomplete="off"
+            spellcheck={false}
+            class="kolom-isian-aktif w-full py-2 pl-10"
+            placeholder="Cari produk"
+            aria-label="Cari produk"
+            data-cari-produk=""
+            onInput={(e) => ubahKueri(e.currentTarget.value)}
+            onKeyDown={tombolCari}
+          />
+        </label>
         <Show when={subDipakai().length > 0}>
           <div class="flex shrink-0 gap-2 overflow-x-auto px-3 pt-3" data-sub-kategori="">
             <For each={subDipakai()}>
@@ -113,17 +209,23 @@ export default function Etalase(props: PropsEtalase) {
               class="relative grid grid-cols-1 gap-3 @xs:grid-cols-2 @xl:grid-cols-3 @4xl:grid-cols-4"
               style={{ "padding-top": `${jendela().atas}px`, "padding-bottom": `${jendela().bawah}px` }}
               data-tur="kasir-daftar-produk"
+              onKeyDown={tombolGrid}
+              onFocusIn={(e) => {
+                const ni = e.target instanceof HTMLElement ? e.target.dataset.ni : undefined;
+                if (ni !== undefined) setFokusNi(ni);
+              }}
             >
               <For each={digambar()}>
                 {(p) => (
                   <Presence initial={animasiMasuk}>
-                    <Show when={tersaring(p, pilihan())}>
+                    <Show when={tampil(p)}>
                       <geser.Bungkus kunci={p.ni}>
                         <KartuProduk
                           produk={p}
                           tersedia={props.tersedia.get(p.ni)}
                           jumlah-varian={jumlahOpsiVarian(p, props.data.varian)}
                           fungsi={() => props.pilih(p)}
+                          tab-stop={niTabStop() === p.ni}
                         />
                       </geser.Bungkus>
                     </Show>

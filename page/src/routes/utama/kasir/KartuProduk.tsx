@@ -13,7 +13,14 @@ export function teksTersedia(t: Tersedia | undefined): string {
   return t === null ? "∞" : String(t ?? 0);
 }
 
-export default function KartuProduk(props: { produk: ProdukEtalase; tersedia: Tersedia | undefined; "jumlah-varian": number; fungsi: () => void }) {
+export default function KartuProduk(props: {
+  produk: ProdukEtalase;
+  tersedia: Tersedia | undefined;
+  "jumlah-varian": number;
+  fungsi: () => void;
+  /** The grid's one Tab stop; the arrow keys move it between cards. */
+  "tab-stop"?: boolean;
+}) {
   const habis = () => props.tersedia !== null && (props.tersedia ?? 0) <= 0;
   return (
     <Motion.button
@@ -22,6 +29,8 @@ export default function KartuProduk(props: { produk: ProdukEtalase; tersedia: Te
       class="kartu-aktif relative flex h-full w-full flex-col gap-2 p-3 text-left"
       data-tur={props["jumlah-varian"] > 0 ? "kasir-produk-varian" : undefined}
       data-habis={habis() ? "" : undefined}
+      data-ni={props.produk.ni}
+      tabIndex={props["tab-stop"] === false ? -1 : 0}
       onClick={() => props.fungsi()}
     >
       <div class="aspect-square w-full overflow-hidden rounded-xl">

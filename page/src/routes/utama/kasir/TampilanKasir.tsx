@@ -12,17 +12,20 @@ import { susunStrukOffline } from "../../../dasar/struk-escpos";
 import { cetakStruk } from "../../../layanan/mesin-cetak";
 import { bacaPenyimpanan, simpanStruk } from "../../../penyimpanan";
 import { jumlahBelumTerkirim, simpanKeAntrean } from "./antrean";
+import { buatCariKode } from "./cari";
 import { buatPenyimpanDraf, bacaDraf, muatDraf, type Draf } from "./draf";
-import Etalase from "./Etalase";
-import { buatHitungTersedia, bukaPemilihVarian, pilihanAwal, tambahKePesanan, urutkanProduk, type BarisPesanan, type VarianDipilih } from "./etalase";
+import Etalase, { type KendaliEtalase } from "./Etalase";
+import { buatHitungTersedia, bukaPemilihVarian, masihAda, pilihanAwal, tambahKePesanan, urutkanProduk, type BarisPesanan, type VarianDipilih } from "./etalase";
 import JendelaBerhasil from "./JendelaBerhasil";
 import JendelaMetode from "./JendelaMetode";
 import JendelaTunai from "./JendelaTunai";
 import JendelaVarian from "./JendelaVarian";
 import { kirimTransaksi, siapkanTransaksi, stokTerbaca, unduhEtalase, unduhNomorHarian, unduhSatuanHarga, unduhStok, type HasilEtalase, type HasilNomor, type HasilSatuanHarga, type HasilStok, type HasilUnggah } from "./kasir.data";
 import { kunciUntuk, type KunciBayar } from "./kunci";
+import { aksiKunci, isianTeks } from "./kunci-kasir";
 import PanelPesanan from "./PanelPesanan";
-import { formAwal, hitungJumlah, jumlahBaris } from "./pesanan";
+import { aturJumlah, formAwal, hitungJumlah, jumlahBaris, kurangiBaris } from "./pesanan";
+import { buatPemindai } from "./pindai";
 
 type Tahap = "metode" | "tunai" | "berhasil" | null;
 
@@ -298,6 +301,78 @@ export default function TampilanKasir(props: {
     void simpanStruk({ nomor: null, waktu, total, data: struk }).catch((e: unknown) => console.error(e));
   };
 
+  // The keyboard and the barcode scanner (a keyboard that types a code and Enter in one burst).
+  let kendali: KendaliEtalase | undefined;
+  const cariKode = createMemo(() => buatCariKode(produk()));
+  const pindai = (kode: string) => {
+    const p = cariKode()(kode);
+    if (p) pilihProduk(p);
+    else layar.gagal(`Produk dengan kode ${kode.trim()} tidak ditemukan`);
+  };
+  const ubahTerakhir = (ubah: (b: BarisPesanan[], i: number) => BarisPesanan[]) => {
+    const b = baris();
+    if (b.length > 0) setBaris(ubah(b, b.length - 1));
+  };
+  const pemindai = buatPemindai(() => performance.now());
+  const jendelaTerbuka = () =>
+    varianUntuk() !== null || tahap() !== null || mengunggah() || document.getElementById("jendela")?.querySelector('[role="dialog"]:not([inert])') != null;
+  const padaTombol = (e: KeyboardEvent) => {
+    if (e.isComposing || e.defaultPrevented) return;
+    const jendela = jendelaTerbuka();
+    const aktif = document.activeElement;
+    const isian = isianTeks(aktif) ? (aktif === kendali?.kolomCari() ? "cari" : "lain") : null;
+    if (!jendela && isian === null) {
+      const polos = !e.ctrlKey && !e.altKey && !e.metaKey;
+      if (e.key === "Enter" && polos) {
+        const kode = pemindai.enter();
+        if (kode !== null) {
+          // Not a press of the focused card: the scan adds its own product.
+          e.preventDefault();
+          e.stopPropagation();
+          pindai(kode);
+          return;
+        }
+      } else if (e.key.length === 1 && polos && !e.repeat) {
+        // Inside a burst a "-" or "+" is part of a code, not a shortcut.
+        if (pemindai.karakter(e.key)) {
+          e.preventDefault();
+          return;
+        }
+      } else if (e.key !== "Shift" && e.key !== "CapsLock") pemindai.putus();
+      // A key held down repeats faster than a scanner types; it is never part of a code.
+      if (e.repeat) pemindai.putus();
+    }
+    const aksi = aksiKunci(e, { jendela, isian });
+    if (aksi === null) return;
+    e.preventDefault();
+    switch (aksi) {
+      case "cari":
+        kendali?.fokusCari();
+        break;
+      case "bayar":
+        bayar();
+        break;
+      case "tambah-terakhir":
+        ubahTerakhir((b, i) => (masihAda(tersedia().get(b[i]!.ni)) ? aturJumlah(b, i, b[i]!.jumlah + 1) : b));
+        break;
+      case "kurang-terakhir":
+        ubahTerakhir(kurangiBaris);
+        break;
+      case "hapus-terakhir":
+        ubahTerakhir((b, i) => aturJumlah(b, i, 0));
+        break;
+    }
+  };
+  onMount(() => {
+    document.addEventListener("keydown", padaTombol, true);
+    onCleanup(() => document.removeEventListener("keydown", padaTombol, true));
+  });
+  const tutupPemilih = () => {
+    setVarianUntuk(null);
+    // Back to the card it was opened from, so the keyboard carries on where it was.
+    queueMicrotask(() => kendali?.fokusGrid());
+  };
+
   const bayarTunai = (diterima: number) => {
     if (mengunggah()) return;
     const total = jumlah().total;
@@ -320,7 +395,7 @@ export default function TampilanKasir(props: {
     <ProsesRespon res={etalase} kosong={kosong()}>
       <Show when={data() && data()!.produk.length > 0} fallback={kosong()}>
         <div class="grid h-full grid-cols-[minmax(0,1fr)_20rem]">
-          <Etalase data={data()!} stok={stok} urut={urut()} tersedia={tersedia()} pilih={pilihProduk} />
+          <Etalase data={data()!} stok={stok} urut={urut()} tersedia={tersedia()} pilih={pilihProduk} kendali={(k) => (kendali = k)} />
           <div aria-hidden="true" />
         </div>
         <PanelPesanan
@@ -344,9 +419,9 @@ export default function TampilanKasir(props: {
                 varian={data()!.varian}
                 tambah={(pilihan) => {
                   tambah(p(), pilihan);
-                  setVarianUntuk(null);
+                  tutupPemilih();
                 }}
-                atur-ulang={() => setVarianUntuk(null)}
+                atur-ulang={tutupPemilih}
               />
             )}
           </Show>
