@@ -47,9 +47,10 @@ export class Sesi {
     return this.kirim("GET", "/url") as Promise<string>;
   }
 
-  /** Key presses on the focused element or the document. */
-  async tombol(kunci: string[]): Promise<void> {
+  /** Key presses on the focused element or the document, `jedaMs` apart (0: as fast as the driver sends them). */
+  async tombol(kunci: string[], jedaMs = 0): Promise<void> {
     const aksi = kunci.flatMap((k) => [
+      ...(jedaMs > 0 ? [{ type: "pause", duration: jedaMs }] : []),
       { type: "keyDown", value: k },
       { type: "keyUp", value: k },
     ]);

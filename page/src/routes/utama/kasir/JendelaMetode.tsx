@@ -1,7 +1,7 @@
 // The payment method window: cash, and three methods that are coming.
 import { Banknote, CreditCard, Landmark, QrCode } from "lucide-solid";
 import { Motion } from "solid-motionone";
-import { For } from "solid-js";
+import { For, onMount } from "solid-js";
 import { formatRupiahPendek } from "../../../dasar/format-rupiah";
 import { kartu } from "../../../dasar/gerak";
 import JendelaDialog from "../../../komponen/JendelaDialog";
@@ -13,6 +13,9 @@ const LAIN = [
 ] as const;
 
 export default function JendelaMetode(props: { total: number; tunai: () => void; "atur-ulang": () => void }) {
+  // Cash is the one method: from the keyboard, Enter takes it.
+  let tunai: HTMLButtonElement | undefined;
+  onMount(() => tunai?.focus({ preventScroll: true }));
   return (
     <JendelaDialog atur-ulang={() => props["atur-ulang"]()}>
       <div class="flex flex-col gap-4">
@@ -26,7 +29,7 @@ export default function JendelaMetode(props: { total: number; tunai: () => void;
             {formatRupiahPendek(props.total)}
           </p>
         </div>
-        <Motion.button {...kartu()} type="button" class="kartu-aktif flex items-center gap-4 text-left" onClick={() => props.tunai()}>
+        <Motion.button ref={tunai} {...kartu()} type="button" class="kartu-aktif flex items-center gap-4 text-left" onClick={() => props.tunai()}>
           <div class="grid h-12 w-12 shrink-0 place-items-center rounded-xl bg-green-100 text-green-700 dark:bg-green-900 dark:text-green-300">
             <Banknote size={24} />
           </div>

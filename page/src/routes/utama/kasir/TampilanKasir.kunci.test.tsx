@@ -172,6 +172,8 @@ describe("moving and adding with keys", () => {
     fireEvent.click(kartu("roti"));
     tekan("Enter", { ctrlKey: true });
     await waitFor(() => expect(jendela().getByText("Pilih Metode Pembayaran")).toBeTruthy());
+    // Cash has focus: Enter takes it.
+    expect(document.activeElement?.textContent).toContain("Tunai");
     // Under a window the view's keys do nothing.
     tekan("Delete");
     expect(baris()).toEqual(["Roti Bakar ×1"]);
