@@ -95,6 +95,8 @@ catat "(e) receipt transfer on a pty"
 ukur bash bench/sambira.sh "$RILIS"
 catat "(f) the cashier with a large catalogue"
 ukur nice node --import tsx bench/kasir.ts "$OTOMASI/tendara" "${BENCH_PRODUK:-5000}" 5
+catat "(f2) searching the showcase"
+ukur nice node --import tsx bench/kasir-cari.ts "$OTOMASI/tendara" "${BENCH_PRODUK_CARI:-20000}"
 if [[ -n "${BENCH_RENDAM:-}" ]]; then
   catat "(g) the till left open: $BENCH_RENDAM sales in a row"
   ukur nice node --import tsx bench/rendam-kasir.ts "$OTOMASI/tendara" "$BENCH_RENDAM"

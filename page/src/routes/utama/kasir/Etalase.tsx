@@ -55,7 +55,12 @@ export default function Etalase(props: PropsEtalase) {
   const cocok = createMemo(() => pencari()(kueri()));
   // The search works within the chosen category.
   const tampil = (p: ProdukEtalase) => tersaring(p, pilihan()) && cocok()(p);
-  const tersaringSemua = createMemo(() => props.urut.filter(tampil));
+  // The signals are read once per pass, not once per product.
+  const tersaringSemua = createMemo(() => {
+    const pil = pilihan();
+    const c = cocok();
+    return props.urut.filter((p) => tersaring(p, pil) && c(p));
+  });
   // A short showcase glides its cards as a category change does; a long one just redraws the window.
   const ubahKueri = (k: string) => {
     if (k === kueri()) return;
