@@ -38,6 +38,14 @@ describe("a sale from the keyboard alone", () => {
   const eksekusi = <T>(skrip: string, args: unknown[] = []) => app.eksekusi<T>(skrip, args);
   const tekan = (kunci: string[], jedaMs = 0) => app.sesi.tombol(kunci, jedaMs);
   const ketikOrang = (teks: string) => tekan([...teks], 90);
+  // A scanner's burst: the driver's own key events can arrive further apart than a scanner's on a
+  // busy machine, so the burst is dispatched in the page, one key event after another at once.
+  const pindai = (kode: string) =>
+    eksekusi(
+      `const el = document.activeElement || document.body;
+       for (const key of [...arguments[0], "Enter"]) el.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true }));`,
+      [kode],
+    );
   const aktif = () =>
     eksekusi<string>(`const a = document.activeElement;
       if (!a) return "";
@@ -85,12 +93,12 @@ describe("a sale from the keyboard alone", () => {
     assert.deepEqual(await baris(), ["Es Teh Manis / Rp8.000,00 x1", "Kopi Susu Aren / M, Dingin x1"]);
   });
 
-  it("adds a scanned product; the Enter of a scan does not press the focused card", async () => {
+  it("adds a scanned product and names an unknown code", async () => {
     assert.equal(await aktif(), "kartu:Kopi Susu Aren");
-    await tekan([...kodeBatangDemo(5), KUNCI.ENTER]);
+    await pindai(kodeBatangDemo(5));
     await tunggu(async () => (await baris()).length === 3 || undefined, 5000, "the scanned line");
     assert.deepEqual((await baris()).map((b) => b.replace(/ \/ .*? x/, " x")), ["Es Teh Manis x1", "Kopi Susu Aren x1", "Roti Bakar Cokelat x1"]);
-    await tekan([..."0000000000000", KUNCI.ENTER]);
+    await pindai("0000000000000");
     await tungguTeks(app, "Produk dengan kode 0000000000000 tidak ditemukan");
     assert.equal((await baris()).length, 3);
   });
