@@ -50,6 +50,7 @@ EOF
     nice cmake --build "${d%%:*}" -j2 >/dev/null
   done
   nice gcc -O2 -o "$KERJA/tunggu-judul" bench/tunggu-judul.c -lX11
+  nice gcc -O2 -o "$KERJA/curl-segar" bench/curl-segar.c -lcurl
   # shellcheck disable=SC2046
   nice gcc -O2 -o "$KERJA/jembatan-dasar" bench/jembatan-dasar.c $(pkg-config --cflags --libs webkit2gtk-4.1 gtk+-3.0)
 fi
@@ -89,6 +90,8 @@ catat "(a) start-up"
 ukur nice node --import tsx bench/mulai.ts "$OTOMASI/tendara" "$DIST" "$KERJA/tunggu-judul" "${BENCH_ULANG:-10}"
 catat "(b) bridge round trip"
 ukur nice node --import tsx bench/jembatan.ts "$OTOMASI/tendara" 5000 "$KERJA/jembatan-dasar" "$DIST/lem-jembatan.js"
+catat "(h) relay round trip, still and animating"
+ukur nice node --import tsx bench/relay.ts "$OTOMASI/tendara" "$KERJA/curl-segar" 300 "${BENCH_ULANG_RELAY:-3}"
 catat "(c) idle memory"
 ukur nice node --import tsx bench/memori.ts "$OTOMASI/tendara" "$DIST" "$KERJA/tunggu-judul" 3
 catat "(e) receipt transfer on a pty"
