@@ -11,9 +11,13 @@ afterEach(() => pasangTransport(jembatan));
  * Runs the glue script the program ships, in front of a stand-in for the native handler:
  * `jawab` gets each message as the handler would and answers with JSON text or a rejection.
  */
-function pasangLem(jawab: (pesan: { cmd: string; args: unknown }) => Promise<string>) {
+function pasangLem(jawab: (pesan: { cmd: string; args: unknown }) => Promise<string | number>) {
   const dilihat: unknown[] = [];
-  const jendela = window as unknown as { webkit?: unknown; tendaraPeristiwa?: (d: unknown) => void };
+  const jendela = window as unknown as {
+    webkit?: unknown;
+    tendaraPeristiwa?: (d: unknown) => void;
+    tendaraJawab?: (token: unknown, ok: unknown, teks: unknown) => void;
+  };
   jendela.webkit = {
     messageHandlers: {
       tendara: {
@@ -28,11 +32,16 @@ function pasangLem(jawab: (pesan: { cmd: string; args: unknown }) => Promise<str
   };
   // The glue installs its listener on the document for good: one glue per test file.
   if (!jendela.tendaraPeristiwa) new Function(teksLemJembatan())();
-  return { dilihat, peristiwa: (d: unknown) => jendela.tendaraPeristiwa!(d) };
+  return {
+    dilihat,
+    peristiwa: (d: unknown) => jendela.tendaraPeristiwa!(d),
+    // What the shell calls with the answer of a command that ran in the background.
+    jawabNanti: (token: unknown, ok: unknown, teks: unknown) => jendela.tendaraJawab!(token, ok, teks),
+  };
 }
 
 describe("native transport through the glue script", () => {
-  let jawaban: (pesan: { cmd: string; args: unknown }) => Promise<string> = () => Promise.reject(new Error("no handler"));
+  let jawaban: (pesan: { cmd: string; args: unknown }) => Promise<string | number> = () => Promise.reject(new Error("no handler"));
   const lem = pasangLem((p) => jawaban(p));
 
   it("sends JSON calls and settles each by its id, errors as rejections", async () => {
@@ -70,6 +79,25 @@ describe("native transport through the glue script", () => {
     lepas[0]!(JSON.stringify("linux"));
     await Promise.all([a, b]);
     expect(urutan).toEqual(["b:x86_64", "a:linux"]);
+  });
+
+  it("settles a call answered later through its token, whichever of token and answer comes first", async () => {
+    pasangTransport(transportAsli());
+    // The handler hands out tokens; the answers come through the shell's later call.
+    const token: Record<string, number> = { "store.get": 7, api: 8, kirim: 9 };
+    jawaban = async ({ cmd }) => token[cmd]!;
+    const dulu = invoke("store.get", { path: "tendara.json", key: "Tema" });
+    const relay = invoke("api", { alamat: "/x", kuki: "" });
+    await vi.waitFor(() => expect(lem.dilihat.length).toBeGreaterThanOrEqual(2));
+    await Promise.resolve();
+    lem.jawabNanti(8, 1, JSON.stringify({ status: 200, body: [{ ok: 1 }] }));
+    lem.jawabNanti(7, 1, JSON.stringify("gelap"));
+    // An answer may also come before the token's reply has been handled.
+    lem.jawabNanti(9, 0, "command kirim failed: port busy");
+    const gagal = invoke("kirim", { muatan: ["/dev/ttyS0", [27, 64]] });
+    await expect(dulu).resolves.toBe("gelap");
+    await expect(relay).resolves.toEqual({ status: 200, body: [{ ok: 1 }] });
+    await expect(gagal).rejects.toThrow("command kirim failed: port busy");
   });
 
   it("leaves a message that is not JSON text to nobody", async () => {

@@ -16,12 +16,32 @@
       return;
     }
     const idTeks = JSON.stringify(id === undefined ? null : id);
-    // The handler answers with JSON text: spliced in as it is, not parsed and written again.
+    // A value is JSON text: spliced in as it is, not parsed and written again.
+    const selesai = (ok, teks) =>
+      jawab(ok ? '{"id":' + idTeks + ',"ok":true,"value":' + teks + "}" : JSON.stringify({ id, ok: false, error: teks }));
+    // The handler answers with JSON text, or, for a command still running, with a number: the
+    // token the shell later hands to tendaraJawab.
     penangan.postMessage(e.detail).then(
-      (nilai) => jawab('{"id":' + idTeks + ',"ok":true,"value":' + nilai + "}"),
-      (galat) => jawab(JSON.stringify({ id, ok: false, error: String((galat && galat.message) || galat) })),
+      (nilai) => (typeof nilai === "number" ? temui(nilai, { tunggu: selesai }) : selesai(true, nilai)),
+      (galat) => selesai(false, String((galat && galat.message) || galat)),
     );
   });
+
+  // A late answer and its waiting call meet by token, whichever of the two arrives first.
+  const tertunda = new Map();
+  const temui = (token, sisi) => {
+    const lain = tertunda.get(token);
+    if (!lain) return void tertunda.set(token, sisi);
+    tertunda.delete(token);
+    const { tunggu, jawaban } = { ...lain, ...sisi };
+    tunggu(jawaban.ok, jawaban.teks);
+  };
+
+  // The shell calls this in this world with the answer of a command that ran in the background:
+  // ok = 1 with JSON text, or 0 with an error text.
+  globalThis.tendaraJawab = (token, ok, teks) => {
+    if (typeof token === "number" && typeof teks === "string") temui(token, { jawaban: { ok: ok === 1, teks } });
+  };
 
   // The shell calls this in this world to push an event to the page: detail = JSON {event, payload}.
   globalThis.tendaraPeristiwa = (detail) => {

@@ -1,8 +1,6 @@
 #include "gtk/jendela_webkit.h"
 
-#include <cstdint>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,88 +27,63 @@ constexpr const char* ATURAN_BINGKAI_ATAS = R"JSON([
 
 // A call's reply. WebKit builds the values it hands a signal in a shared script context that it
 // drops after a few idle seconds, and a reply value must come from the context it holds at
-// that moment: nothing of the signal's context outlives the signal. An answer that comes
-// later waits in `parkir`, and the bridge's world is asked to post its token back; that
-// message arrives with a context WebKit holds now, and the answer is built in it there.
+// that moment: nothing of the signal's context outlives the signal. A command still running
+// when the signal ends is therefore answered at once with a token, and its answer later goes
+// to the glue as text in one call into the bridge's world, which needs no script value here.
+// (Posting the token back to fetch the answer cost two more trips to the web process, each
+// queued behind whatever the page draws.)
 struct Panggilan {
   WebKitScriptMessageReply* balas;
   JSCContext* konteksKini;  // the signal's context, only while the signal runs
+  double token = 0;         // set when the answer is sent later
 };
 
-struct Parkir {
-  WebKitScriptMessageReply* balas;
-  std::string json;
-};
-std::map<std::uint64_t, Parkir> parkir;  // GUI thread only
-std::uint64_t tokenBerikut = 1;
+double tokenBerikut = 1;  // GUI thread only
 
-void kembalikanJson(WebKitScriptMessageReply* balas, JSCContext* konteks, const std::string& json) {
-  JSCValue* v = jsc_value_new_string(konteks, json.c_str());
+void kembalikan(WebKitScriptMessageReply* balas, JSCValue* v) {
   webkit_script_message_reply_return_value(balas, v);
   g_object_unref(v);
 }
 
-void padaJemputSelesai(GObject* sumber, GAsyncResult* hasil, gpointer data) {
-  const auto token = static_cast<std::uint64_t>(GPOINTER_TO_SIZE(data));
+void padaJawabanTerkirim(GObject* sumber, GAsyncResult* hasil, gpointer) {
   GError* galat = nullptr;
   if (JSCValue* v = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(sumber), hasil, &galat)) {
     g_object_unref(v);
   }
   if (galat) {
-    // The page went away before it could fetch the answer: nobody waits for it any more.
+    // The page went away before the answer came: nobody waits for it any more.
     std::cerr << "tendara: a bridge answer could not be delivered (" << galat->message << ")\n";
     g_error_free(galat);
-    if (auto it = parkir.find(token); it != parkir.end()) {
-      webkit_script_message_reply_return_error_message(it->second.balas, "bridge answer lost");
-      webkit_script_message_reply_unref(it->second.balas);
-      parkir.erase(it);
-    }
   }
 }
 
 void jawab(Aplikasi* app, Panggilan& p, Jawaban j) {
-  WebKitScriptMessageReply* balas = std::exchange(p.balas, nullptr);
-  if (!j.ok) {
-    // An error text needs no script value: answered at once, wherever this runs.
-    webkit_script_message_reply_return_error_message(balas, j.galat.c_str());
-    webkit_script_message_reply_unref(balas);
-    return;
-  }
-  auto json = j.nilai.dump(-1, ' ', false, Json::error_handler_t::replace);
   if (p.konteksKini) {
-    kembalikanJson(balas, p.konteksKini, json);
+    WebKitScriptMessageReply* balas = std::exchange(p.balas, nullptr);
+    if (!j.ok) {
+      webkit_script_message_reply_return_error_message(balas, j.galat.c_str());
+    } else {
+      auto json = j.nilai.dump(-1, ' ', false, Json::error_handler_t::replace);
+      kembalikan(balas, jsc_value_new_string(p.konteksKini, json.c_str()));
+    }
     webkit_script_message_reply_unref(balas);
     return;
   }
-  if (!app->tampilan) {
-    webkit_script_message_reply_unref(balas);  // closing: WebKit answers the call itself
-    return;
-  }
-  const std::uint64_t token = tokenBerikut++;
-  parkir.emplace(token, Parkir{balas, std::move(json)});
+  if (!app->tampilan || p.token == 0) return;  // closing: nobody is left to answer
+  auto teks = j.ok ? j.nilai.dump(-1, ' ', false, Json::error_handler_t::replace) : j.galat;
   GVariantDict dict;
   g_variant_dict_init(&dict, nullptr);
-  g_variant_dict_insert(&dict, "t", "d", static_cast<double>(token));
-  webkit_web_view_call_async_javascript_function(app->tampilan, "window.webkit.messageHandlers.tendara.postMessage(t);",
-                                                 -1, g_variant_dict_end(&dict), DUNIA, nullptr, nullptr,
-                                                 padaJemputSelesai, GSIZE_TO_POINTER(token));
+  g_variant_dict_insert(&dict, "t", "d", p.token);
+  // A number, not a boolean: WebKit refuses boolean arguments here.
+  g_variant_dict_insert(&dict, "ok", "d", j.ok ? 1.0 : 0.0);
+  g_variant_dict_insert(&dict, "d", "s", teks.c_str());
+  webkit_web_view_call_async_javascript_function(app->tampilan, "tendaraJawab(t, ok, d);", -1,
+                                                 g_variant_dict_end(&dict), DUNIA, nullptr, nullptr,
+                                                 padaJawabanTerkirim, nullptr);
 }
 
 gboolean padaPesan(WebKitUserContentManager*, JSCValue* nilai, WebKitScriptMessageReply* balas, gpointer data) {
   auto* app = static_cast<Aplikasi*>(data);
-  if (jsc_value_is_number(nilai)) {
-    // A parked answer's token, posted by the shell itself (the glue only ever posts text).
-    JSCContext* konteks = jsc_value_get_context(nilai);
-    if (auto it = parkir.find(static_cast<std::uint64_t>(jsc_value_to_double(nilai))); it != parkir.end()) {
-      kembalikanJson(it->second.balas, konteks, it->second.json);
-      webkit_script_message_reply_unref(it->second.balas);
-      parkir.erase(it);
-    }
-    JSCValue* kosong = jsc_value_new_null(konteks);
-    webkit_script_message_reply_return_value(balas, kosong);
-    g_object_unref(kosong);
-    return TRUE;
-  }
   if (!jsc_value_is_string(nilai)) {
     webkit_script_message_reply_return_error_message(balas, "malformed bridge message");
     return TRUE;
@@ -120,9 +93,16 @@ gboolean padaPesan(WebKitUserContentManager*, JSCValue* nilai, WebKitScriptMessa
   std::string teks = teksMentah ? teksMentah : "";
   g_free(teksMentah);
 
-  auto p = std::make_shared<Panggilan>(Panggilan{webkit_script_message_reply_ref(balas), jsc_value_get_context(nilai)});
+  JSCContext* konteks = jsc_value_get_context(nilai);
+  auto p = std::make_shared<Panggilan>(Panggilan{webkit_script_message_reply_ref(balas), konteks});
   app->jembatan.panggilTeks(teks, [app, p](Jawaban j) { jawab(app, *p, std::move(j)); });
-  p->konteksKini = nullptr;  // from here on an answer is parked and fetched
+  if (WebKitScriptMessageReply* tunda = std::exchange(p->balas, nullptr)) {
+    // Still running: the call gets its token now, the answer comes through tendaraJawab.
+    p->token = tokenBerikut++;
+    kembalikan(tunda, jsc_value_new_number(konteks, p->token));
+    webkit_script_message_reply_unref(tunda);
+  }
+  p->konteksKini = nullptr;
   return TRUE;
 }
 
