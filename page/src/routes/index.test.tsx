@@ -61,7 +61,8 @@ describe("start screen", () => {
     jembatan.isiToko(SEMUA);
     jembatan.api = (a: ArgumenApi) => (a.alamat === "/modul/akun/cek-admin-produk" ? balasan(204) : "G");
     const { riwayat } = tampil();
-    await selesaikanMikro();
+    // The check's answer passes through several awaits (the wrapper, the stored reads) before the timer is set.
+    await selesaikanMikro(200);
     expect(jembatan.panggilanDari("api")).toEqual([{ alamat: "/modul/akun/cek-admin-produk", muatan: { ni: "akun-1", "admin-produk": "Tendara" }, kuki: "" }]);
     const urutan = jembatan.panggilan.map((p) => p.cmd);
     expect(urutan.indexOf("notification.request_permission")).toBeGreaterThan(urutan.indexOf("api"));
