@@ -1,6 +1,6 @@
 // A sale from start to end: the owner opens a session, sells a drink with a variant and one made
 // from raw materials with a discount, pays with a quick amount, the receipt reaches the printer,
-// and the session ends with the closing cash. A backend that stops mid-sale keeps the order.
+// and the session ends with the closing cash. A backend out of reach mid-sale keeps the order.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { Aplikasi } from "../lib/aplikasi.ts";
@@ -19,6 +19,7 @@ import {
 } from "../lib/layar.ts";
 import { Perantara } from "../lib/perantara.ts";
 import { tunggu } from "../lib/proses.ts";
+import { KUNCI } from "../lib/webdriver.ts";
 import { PrinterPalsu } from "../lib/pty.ts";
 
 const UNGGAH = "/tendara/utama/unggah-transaksi-produk";
@@ -76,7 +77,7 @@ describe("a sale at the cashier", () => {
   let sisaKopi = "";
   let sisaTeh = "";
 
-  it("keeps the order when the backend stops in the middle of the sale", async () => {
+  it("keeps the order when the backend is out of reach for the whole payment", async () => {
     sisaKopi = await sisa("Kopi Susu Aren");
     sisaTeh = await sisa("Es Teh Manis");
     await klikKartu("Kopi Susu Aren");
@@ -87,14 +88,25 @@ describe("a sale at the cashier", () => {
     await app.sesi.ketik("[data-panel-pesanan] input[inputmode=numeric]", "10");
     await layar("pesanan");
 
-    perantara.putus.add(UNGGAH);
+    // Unreachable for longer than the till's own tries under the same key: the sale fails.
+    const tolak = perantara.tolakSambungan(45000);
     await klikTeks(app, "Bayar");
     await klikDiJendela("Tunai");
     await klikDiJendela("Rp100.000");
     await klikDiJendela("Bayar Rp");
     await tungguTeks(app, PESAN_SERVER, 60000);
+    // No reply came at all, so the cash window stays and offers to keep the sale offline.
+    await tungguTeks(app, "Simpan & Cetak Offline", 5000);
     assert.deepEqual(await baris(), ["Kopi Susu Aren x1", "Es Teh Manis x1"]);
     assert.equal(printer.diterima().length, 0);
+    assert.equal(perantara.catatan.filter((c) => c.jalur === UNGGAH).length, 0, "nothing reached the backend");
+    await app.sesi.tombol([KUNCI.ESCAPE]);
+    await tungguJendelaTertutup(app).catch(async () => {
+      // The first Escape may only have left the amount field.
+      await app.sesi.tombol([KUNCI.ESCAPE]);
+      await tungguJendelaTertutup(app);
+    });
+    await tolak;
   });
 
   it("sells with a quick amount, shows the backend's change and prints its receipt", async () => {
