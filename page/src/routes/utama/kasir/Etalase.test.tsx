@@ -30,10 +30,18 @@ beforeEach(() => {
 });
 afterEach(() => vi.restoreAllMocks());
 
+// How often the products' categories were read: the search's per-keystroke work shows in it.
+let bacaanKategori = 0;
+
 function produk(i: number): ProdukEtalase {
+  const kategori = [{ ni: i % 2 === 0 ? "genap" : "ganjil" }];
   return {
     ni: "p" + i, nama: "Produk " + i, harga: 1000, satuan: { Jumlah: "Pcs" }, "pembelian-minimum": 1, gambar: null,
-    "relasi-kategori-produk": [{ ni: i % 2 === 0 ? "genap" : "ganjil" }], "relasi-varian": [], "relasi-bahan-baku": [], "relasi-varian-bahan-baku": [],
+    get "relasi-kategori-produk"() {
+      bacaanKategori++;
+      return kategori;
+    },
+    "relasi-varian": [], "relasi-bahan-baku": [], "relasi-varian-bahan-baku": [],
   };
 }
 
@@ -80,6 +88,21 @@ describe("a long showcase", () => {
     const { kunci, getByText } = pasang(200);
     fireEvent.click(getByText("Ganjil"));
     expect(kunci()).toEqual(["p1", "p3", "p5", "p7", "p9", "p11"]);
+  });
+
+  it("filtered down to a few, mounts those few and checks each product once per keystroke", () => {
+    const { kunci, getByText, getByLabelText } = pasang(200);
+    fireEvent.click(getByText("Ganjil"));
+    const kolom = getByLabelText("Cari produk") as HTMLInputElement;
+    // Odd products whose name holds "produk" and "19": 19, 119, 191, 193, 195, 197, 199.
+    for (const [kueri, cocok] of [["produk 1", null], ["produk 19", ["p19", "p119", "p191", "p193", "p195", "p197", "p199"]], ["produk 197", ["p197"]]] as const) {
+      bacaanKategori = 0;
+      kolom.value = kueri;
+      fireEvent.input(kolom);
+      // One pass over the catalogue, then a little per drawn card; never a second pass over all.
+      expect(bacaanKategori).toBeLessThan(200 + 20);
+      if (cocok) expect(kunci()).toEqual(cocok);
+    }
   });
 
   it("draws a short showcase whole", () => {

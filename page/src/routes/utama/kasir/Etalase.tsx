@@ -9,7 +9,7 @@ import Memuat from "../../../komponen/Memuat";
 import ProsesRespon from "../../../komponen/ProsesRespon";
 import { SEMUA, jumlahOpsiVarian, kategoriTerpakai, pilihGrup, subTerpakai, tersaring, type PilihanKategori, type TabelTersedia } from "./etalase";
 import { TOMBOL_GERAK, geserFokus } from "./fokus-grid";
-import { jendelaBaris, seluruhnya, type UkuranGrid } from "./jendela-grid";
+import { AMBANG_JENDELA, jendelaBaris, seluruhnya, type UkuranGrid } from "./jendela-grid";
 import type { HasilStok } from "./kasir.data";
 import KartuProduk from "./KartuProduk";
 
@@ -61,17 +61,21 @@ export default function Etalase(props: PropsEtalase) {
     const c = cocok();
     return props.urut.filter((p) => tersaring(p, pil) && c(p));
   });
+  // Whether the catalogue, not the filtered list, is short: a long catalogue filtered down to a few
+  // must still mount only those few, never a hidden card per product.
+  const pendek = createMemo(() => props.urut.length <= AMBANG_JENDELA);
   // A short showcase glides its cards as a category change does; a long one just redraws the window.
   const ubahKueri = (k: string) => {
     if (k === kueri()) return;
-    if (seluruhnya(jendela())) geser.ubah(() => setKueri(k));
+    if (pendek()) geser.ubah(() => setKueri(k));
     else setKueri(k);
   };
   const [ukuran, setUkuran] = createSignal<UkuranGrid | null>(null);
   const jendela = createMemo(() => jendelaBaris(tersaringSemua().length, ukuran()));
   const digambar = createMemo(() => {
+    if (pendek()) return props.urut;
     const j = jendela();
-    return seluruhnya(j) ? props.urut : tersaringSemua().slice(j.awal, j.akhir);
+    return seluruhnya(j) ? tersaringSemua() : tersaringSemua().slice(j.awal, j.akhir);
   });
   let gulir!: HTMLDivElement;
   let grid: HTMLDivElement | undefined;
