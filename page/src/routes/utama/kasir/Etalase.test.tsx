@@ -94,8 +94,8 @@ describe("a long showcase", () => {
     const { kunci, getByText, getByLabelText } = pasang(200);
     fireEvent.click(getByText("Ganjil"));
     const kolom = getByLabelText("Cari produk") as HTMLInputElement;
-    // Odd products whose name holds "produk" and "19": 19, 119, 191, 193, 195, 197, 199.
-    for (const [kueri, cocok] of [["produk 1", null], ["produk 19", ["p19", "p119", "p191", "p193", "p195", "p197", "p199"]], ["produk 197", ["p197"]]] as const) {
+    // Odd products whose name holds "produk" and "11": 11, 111, 113, 115, 117, 119.
+    for (const [kueri, cocok] of [["produk 1", null], ["produk 11", ["p11", "p111", "p113", "p115", "p117", "p119"]], ["produk 113", ["p113"]]] as const) {
       bacaanKategori = 0;
       kolom.value = kueri;
       fireEvent.input(kolom);

@@ -3,7 +3,7 @@ import type { Etalase as DataEtalase, GrupSub, ProdukEtalase } from "@tendara/co
 import { Search } from "lucide-solid";
 import { Presence } from "solid-motionone";
 import { For, Show, createMemo, createSignal, onCleanup, onMount, type Accessor } from "solid-js";
-import { buatPencari } from "./cari";
+import { buatSaringan } from "./cari";
 import { buatGeserKartu } from "../../../komponen/geser-kartu";
 import Memuat from "../../../komponen/Memuat";
 import ProsesRespon from "../../../komponen/ProsesRespon";
@@ -51,19 +51,20 @@ export default function Etalase(props: PropsEtalase) {
   // A long showcase draws only the rows near the view; the rest are room kept by padding. A short
   // one draws every product, the filtered-out ones kept mounted so they can play their exit.
   const [kueri, setKueri] = createSignal("");
-  const pencari = createMemo(() => buatPencari(props.data.produk));
-  const cocok = createMemo(() => pencari()(kueri()));
+  const saring = createMemo(() => buatSaringan(props.urut));
   // The search works within the chosen category.
-  const tampil = (p: ProdukEtalase) => tersaring(p, pilihan()) && cocok()(p);
-  // The signals are read once per pass, not once per product.
   const tersaringSemua = createMemo(() => {
     const pil = pilihan();
-    const c = cocok();
-    return props.urut.filter((p) => tersaring(p, pil) && c(p));
+    const hasil = saring()(kueri());
+    return pil.grup === SEMUA ? hasil : hasil.filter((p) => tersaring(p, pil));
   });
   // Whether the catalogue, not the filtered list, is short: a long catalogue filtered down to a few
   // must still mount only those few, never a hidden card per product.
   const pendek = createMemo(() => props.urut.length <= AMBANG_JENDELA);
+  // A short showcase keeps every card mounted and hides the filtered-out ones; a long one draws
+  // only cards of the filtered list.
+  const terlihat = createMemo(() => (pendek() ? new Set(tersaringSemua()) : null));
+  const tampil = (p: ProdukEtalase) => terlihat()?.has(p) ?? true;
   // A short showcase glides its cards as a category change does; a long one just redraws the window.
   const ubahKueri = (k: string) => {
     if (k === kueri()) return;
@@ -71,7 +72,8 @@ export default function Etalase(props: PropsEtalase) {
     else setKueri(k);
   };
   const [ukuran, setUkuran] = createSignal<UkuranGrid | null>(null);
-  const jendela = createMemo(() => jendelaBaris(tersaringSemua().length, ukuran()));
+  // Over a long catalogue even a few matches are windowed: each card drawn costs a keystroke time.
+  const jendela = createMemo(() => jendelaBaris(tersaringSemua().length, ukuran(), pendek() ? AMBANG_JENDELA : 0));
   const digambar = createMemo(() => {
     if (pendek()) return props.urut;
     const j = jendela();

@@ -1,6 +1,6 @@
 import type { ProdukEtalase } from "@tendara/contract";
 import { describe, expect, it } from "vitest";
-import { buatCariKode, buatPencari, normalkan } from "./cari";
+import { buatCariKode, buatPencari, buatSaringan, normalkan } from "./cari";
 
 function produk(ni: string, nama: string, kode: Partial<Pick<ProdukEtalase, "sku" | "kode-batang" | "kode-cepat-tanggap">> = {}): ProdukEtalase {
   return {
@@ -43,6 +43,7 @@ describe("search on the showcase", () => {
   ])("%s", (_n, kueri, harapan) => {
     const cocok = buatPencari(DAFTAR)(kueri);
     expect(DAFTAR.filter(cocok).map((p) => p.ni)).toEqual(harapan);
+    expect(buatSaringan(DAFTAR)(kueri).map((p) => p.ni)).toEqual(harapan);
   });
 
   it("agrees with Indonesian collation at base strength on whole names", () => {
@@ -76,5 +77,22 @@ describe("a scanned code", () => {
     ["empty", "   ", undefined],
   ])("%s", (_n, kode, ni) => {
     expect(cari(kode)?.ni).toBe(ni);
+  });
+});
+
+describe("a search typed key by key", () => {
+  // Earlier results are reused while typing on, erasing, or reordering words: the answers must be
+  // those of a fresh search each time.
+  it.each<[string, string[]]>([
+    ["typing on and erasing", ["k", "ko", "kop", "kopi", "kopi ", "kopi a", "kopi ar", "kopi a", "kopi", "kop", "ko", "k", ""]],
+    ["a narrower word then a wider one", ["kafe", "kaf", "ka", "kafe latte", "latte", "l", "la"]],
+    ["words in another order", ["aren", "aren kopi", "kopi aren", "kopi", "susu kopi", "susu"]],
+    ["codes", ["8", "89", "899000100001", "8990001000011", "899", "qr", "qr-", "r"]],
+  ])("%s", (_n, urutan) => {
+    const daftar = [...DAFTAR, produk("f", "Kopi Hitam"), produk("g", "Kopi Latte Aren"), produk("h", "Lapis Legit", { sku: "QR-2" })];
+    const saring = buatSaringan(daftar);
+    for (const kueri of urutan) {
+      expect(saring(kueri).map((p) => p.ni), kueri).toEqual(daftar.filter(buatPencari(daftar)(kueri)).map((p) => p.ni));
+    }
   });
 });

@@ -32,6 +32,41 @@ export function buatPencari(produk: readonly ProdukEtalase[]): (kueri: string) =
   };
 }
 
+/** Queries whose results a search keeps: enough for a word typed and erased again. */
+const SIMPANAN_MAKS = 64;
+
+/**
+ * Filters one product list, kept in its order, by a search query. Each product's text is prepared
+ * once; a query seen lately answers from memory, and one that only narrows an earlier one (typing
+ * on) scans that one's result instead of the whole list.
+ */
+export function buatSaringan(produk: readonly ProdukEtalase[]): (kueri: string) => readonly ProdukEtalase[] {
+  const teks = produk.map((p) => [p.nama, ...kodeProduk(p)].map(normalkan).join("\n"));
+  const semua = { kata: [] as string[], indeks: produk.map((_, i) => i), hasil: produk };
+  const simpanan = new Map<string, typeof semua>([["", semua]]);
+  return (kueri) => {
+    const kata = normalkan(kueri).split(" ").filter(Boolean);
+    const kunci = kata.join(" ");
+    if (kunci === "") return produk;
+    const ada = simpanan.get(kunci);
+    if (ada) return ada.hasil;
+    // Every word of an earlier query lies inside a word of this one: its matches hold all of ours.
+    let asal = semua;
+    for (const s of simpanan.values()) {
+      if (s.indeks.length < asal.indeks.length && s.kata.every((k) => kata.some((b) => b.includes(k)))) asal = s;
+    }
+    const indeks: number[] = [];
+    for (const i of asal.indeks) {
+      const t = teks[i]!;
+      if (kata.every((k) => t.includes(k))) indeks.push(i);
+    }
+    if (simpanan.size >= SIMPANAN_MAKS) simpanan.delete(simpanan.keys().next().value!);
+    const baru = { kata, indeks, hasil: indeks.map((i) => produk[i]!) };
+    simpanan.set(kunci, baru);
+    return baru.hasil;
+  };
+}
+
 /**
  * The product a scanned code names: the first whose barcode, QR code or SKU equals it exactly
  * (both sides trimmed), barcodes first, then QR codes, then SKUs.

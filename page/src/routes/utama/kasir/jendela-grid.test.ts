@@ -8,6 +8,11 @@ describe("drawn part of a long showcase", () => {
     expect(seluruhnya(jendelaBaris(AMBANG_JENDELA, UKURAN))).toBe(true);
   });
 
+  it("windows even a short list when told a lower limit", () => {
+    expect(jendelaBaris(AMBANG_JENDELA, UKURAN, 0)).toEqual({ awal: 0, akhir: 10, atas: 0, bawah: (AMBANG_JENDELA / 2 - 5) * 300 });
+    expect(seluruhnya(jendelaBaris(0, UKURAN, 0))).toBe(true);
+  });
+
   it("draws a first handful before anything is measured", () => {
     expect(jendelaBaris(5000, null)).toEqual({ awal: 0, akhir: AWAL_TANPA_UKURAN, atas: 0, bawah: 0 });
     expect(jendelaBaris(5000, { ...UKURAN, tinggiBaris: 0 }).akhir).toBe(AWAL_TANPA_UKURAN);

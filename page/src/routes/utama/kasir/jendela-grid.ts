@@ -30,8 +30,9 @@ export function seluruhnya(j: JendelaGrid): boolean {
   return j.akhir === Infinity;
 }
 
-export function jendelaBaris(jumlah: number, u: UkuranGrid | null): JendelaGrid {
-  if (jumlah <= AMBANG_JENDELA) return { awal: 0, akhir: Infinity, atas: 0, bawah: 0 };
+/** `ambang`: the longest list drawn whole. */
+export function jendelaBaris(jumlah: number, u: UkuranGrid | null, ambang = AMBANG_JENDELA): JendelaGrid {
+  if (jumlah <= ambang) return { awal: 0, akhir: Infinity, atas: 0, bawah: 0 };
   if (!u || u.tinggiBaris <= 0 || u.tinggi <= 0 || u.kolom <= 0) return { awal: 0, akhir: AWAL_TANPA_UKURAN, atas: 0, bawah: 0 };
   const baris = Math.ceil(jumlah / u.kolom);
   const barisAwal = Math.min(baris, Math.max(0, Math.floor(u.gulir / u.tinggiBaris) - BARIS_CADANGAN));
