@@ -42,6 +42,8 @@ export interface KonfigurasiAplikasi {
   halamanProduk: string;
   surelDukungan: string;
   domainProduksi: string;
+  /** Automation builds only, when a journey asks: the pause between tries of an unanswered sale. */
+  jedaUlangJualMs?: number;
 }
 
 /** One serial port: both fields carry the device path, such as "/dev/ttyUSB0". */

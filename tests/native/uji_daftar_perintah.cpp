@@ -105,6 +105,29 @@ TEST_F(DaftarPerintah, HalamanProdukAdalahHostDenganJalurTetap) {
   EXPECT_TRUE(std::regex_match(alamat, std::regex("[A-Za-z][A-Za-z0-9+.-]*://[^/?#]+/produk/tendara"))) << alamat;
 }
 
+// The pause between tries of an unanswered sale reaches the page only when a build was given one.
+TEST_F(DaftarPerintah, JedaUlangJualHanyaBilaDiatur) {
+  status.konfigurasi.jedaUlangJualMs = 0;
+  auto j = panggil("app.konfigurasi");
+  ASSERT_TRUE(j.ok) << j.galat;
+  EXPECT_FALSE(j.nilai.contains("jedaUlangJualMs"));
+  status.konfigurasi.jedaUlangJualMs = 50;
+  j = panggil("app.konfigurasi");
+  ASSERT_TRUE(j.ok) << j.galat;
+  EXPECT_EQ(j.nilai.at("jedaUlangJualMs").get<long long>(), 50);
+}
+
+#ifdef TENDARA_OTOMASI
+TEST(KonfigurasiOtomasi, JedaUlangJualDariLingkungan) {
+  for (auto [teks, harapan] : std::vector<std::pair<const char*, long long>>{{"50", 50}, {"0", 0}, {"-5", 0}, {"5x", 0}, {"", 0}}) {
+    ASSERT_EQ(::setenv("TENDARA_UJI_JEDA_ULANG_MS", teks, 1), 0);
+    EXPECT_EQ(Konfigurasi::dariBangunan().jedaUlangJualMs, harapan) << teks;
+  }
+  ::unsetenv("TENDARA_UJI_JEDA_ULANG_MS");
+  EXPECT_EQ(Konfigurasi::dariBangunan().jedaUlangJualMs, 0);
+}
+#endif
+
 TEST_F(DaftarPerintah, OperasiYangDikenalTetapiTertolak) {
   for (const char* nama : {"window.create", "window.close", "window.set_title", "window.set_size", "window.hide",
                            "fs.remove", "fs.read_file"}) {

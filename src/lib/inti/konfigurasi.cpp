@@ -19,11 +19,15 @@ Konfigurasi Konfigurasi::dariBangunan() {
   ganti(k.hostPembaruan, "TENDARA_UJI_HOST_PEMBARUAN");
   ganti(k.kunciPembaruan, "TENDARA_UJI_KUNCI_PEMBARUAN");
   ganti(k.hostMasukWeb, "TENDARA_UJI_HOST_MASUK_WEB");
-  if (const char* v = std::getenv("TENDARA_UJI_BATAS_MACET_MS"); v && *v) {
-    char* akhir = nullptr;
-    long long ms = std::strtoll(v, &akhir, 10);
-    if (*akhir == '\0' && ms > 0) k.batasMacetRelayMs = ms;
-  }
+  auto gantiMs = [](long long& nilai, const char* env) {
+    if (const char* v = std::getenv(env); v && *v) {
+      char* akhir = nullptr;
+      long long ms = std::strtoll(v, &akhir, 10);
+      if (*akhir == '\0' && ms > 0) nilai = ms;
+    }
+  };
+  gantiMs(k.batasMacetRelayMs, "TENDARA_UJI_BATAS_MACET_MS");
+  gantiMs(k.jedaUlangJualMs, "TENDARA_UJI_JEDA_ULANG_MS");
 #endif
   return k;
 }

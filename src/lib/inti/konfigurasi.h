@@ -58,6 +58,9 @@ struct Konfigurasi {
   // How long the relay waits with no byte moving; 0 keeps the relay's own limit. Only automation
   // builds set it (TENDARA_UJI_BATAS_MACET_MS), so a journey can reach the limit in seconds.
   long long batasMacetRelayMs = 0;
+  // The pause between tries of a sale that got no reply; 0 keeps the page's own back-off. Only
+  // automation builds set it (TENDARA_UJI_JEDA_ULANG_MS), so a journey reaches "offline" in seconds.
+  long long jedaUlangJualMs = 0;
   // The build's values; automation builds take TENDARA_UJI_* overrides from the environment.
   static Konfigurasi dariBangunan();
 };

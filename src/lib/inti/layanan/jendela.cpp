@@ -17,10 +17,12 @@ void daftarkanJendela(Jembatan& j, LayarPenuh& layar, const Konfigurasi& k) {
     j.tolak(n);
   j.daftar("app.version", [](const Json&) -> Hasil<Json> { return std::string(konfigurasi::VERSI); });
   j.daftar("app.konfigurasi", [&k](const Json&) -> Hasil<Json> {
-    return Json{{"asalBackend", k.asalBackend},   {"hostMedia", k.hostMedia},
-                {"hostMasukWeb", k.hostMasukWeb}, {"situsWeb", k.situsWeb},
-                {"halamanProduk", k.halamanProduk}, {"surelDukungan", k.surelDukungan},
-                {"domainProduksi", k.domainProduksi}};
+    Json j = Json{{"asalBackend", k.asalBackend},   {"hostMedia", k.hostMedia},
+                  {"hostMasukWeb", k.hostMasukWeb}, {"situsWeb", k.situsWeb},
+                  {"halamanProduk", k.halamanProduk}, {"surelDukungan", k.surelDukungan},
+                  {"domainProduksi", k.domainProduksi}};
+    if (k.jedaUlangJualMs > 0) j["jedaUlangJualMs"] = k.jedaUlangJualMs;
+    return j;
   });
 #ifdef TENDARA_OTOMASI
   // Benchmark marks, for the builds the benchmarks drive: printed only when asked for.

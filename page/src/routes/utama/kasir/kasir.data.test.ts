@@ -1,6 +1,7 @@
 import type { HasilApi } from "@tendara/contract";
-import { describe, expect, it } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { balasan } from "../../../../uji/bantu";
+import { KONFIGURASI_PALSU } from "../../../../uji/jembatan-palsu";
 import { jembatan } from "../../../../uji/siapkan";
 import type { BarisPesanan } from "./etalase";
 import { JEDA_ULANG, badanTransaksi, kirimTransaksi, periksaPembayaran } from "./kasir.data";
@@ -81,5 +82,23 @@ describe("sending a sale", () => {
     for (const k of kiriman) expect(k).toEqual({ alamat: "/tendara/utama/unggah-transaksi-produk", muatan: badan, kuki: "", "kunci-idempotensi": KUNCI });
     expect(ditunggu).toBe(tunggu);
     expect(semua).toBeLessThanOrEqual(30000);
+  });
+});
+
+describe("the pause between tries in an automation build", () => {
+  it("follows the build's shorter pause when it names one", async () => {
+    vi.useFakeTimers();
+    try {
+      jembatan.atur("app.konfigurasi", () => ({ ...KONFIGURASI_PALSU, jedaUlangJualMs: 5 }));
+      jembatan.api = () => "API tidak dapat diakses (1)";
+      const badan = badanTransaksi("tu-1", "sesi-1", tunai(20000), BARIS);
+      let hasil: unknown;
+      void kirimTransaksi(badan, "0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9").then((h) => (hasil = h));
+      await vi.advanceTimersByTimeAsync(5 * JEDA_ULANG.length);
+      expect(jembatan.panggilanDari("api")).toHaveLength(JEDA_ULANG.length + 1);
+      expect(hasil).toEqual({ pesan: "Kesalahan server, silakan coba beberapa saat lagi", takTerjangkau: true });
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });

@@ -1,6 +1,7 @@
 // The Kasir view's backend calls: catalogue, stock, the day's number, discount units, and the sale.
 import type { HasilTransaksiProduk, StokEtalase, TransaksiProduk } from "@tendara/contract";
 import { PESAN_KESALAHAN_SERVER, pesanGagalUnggah } from "../../../dasar/pesan";
+import { konfigurasiAplikasi } from "../../../layanan/konfigurasi";
 import { bacaAkun, bacaPenyimpanan, permintaan, permintaanRinci, type HasilPermintaan, type JenisGagal } from "../../../penyimpanan";
 import type { BarisPesanan } from "./etalase";
 import type { FormPesanan } from "./pesanan";
@@ -91,7 +92,11 @@ export async function siapkanTransaksi(niTempatUsaha: string, form: FormPesanan,
  */
 export const JEDA_ULANG: readonly number[] = [2000, 4000, 8000, 16000];
 
-const tidur = (ms: number) => new Promise<void>((r) => setTimeout(r, ms));
+/** The pause as the build has it: automation builds may shorten it for a journey. */
+async function tidur(ms: number): Promise<void> {
+  const pendek = (await konfigurasiAplikasi().catch(() => null))?.jedaUlangJualMs;
+  await new Promise<void>((r) => setTimeout(r, pendek ?? ms));
+}
 
 /** Sends a sale with its key, trying the same request again while no reply comes. */
 export async function kirimTransaksi(badan: TransaksiProduk, kunci: string, tunggu: (ms: number) => Promise<void> = tidur): Promise<HasilUnggah> {
