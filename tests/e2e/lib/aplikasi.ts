@@ -25,6 +25,8 @@ export interface OpsiAplikasi {
   keyring?: boolean;
   /** The program file to start, when not the build's own (an installed copy that may update itself). */
   biner?: string;
+  /** The directories of an earlier start (`Aplikasi.akar`), kept by `berhenti(false)`: a restart on the same data. */
+  akar?: string;
 }
 
 /**
@@ -95,7 +97,7 @@ export class Aplikasi {
     const biner = opsi.biner ?? BINER;
     if (!existsSync(biner)) throw new Error(`program not built: ${biner}`);
     if (!process.env.DISPLAY) throw new Error("DISPLAY is not set: run the journeys under Xvfb (scripts/uji.sh does)");
-    const akar = mkdtempSync(join(tmpdir(), "tendara-e2e-"));
+    const akar = opsi.akar ?? mkdtempSync(join(tmpdir(), "tendara-e2e-"));
     const dataDir = join(akar, "data");
     mkdirSync(join(dataDir, "com.vormel.tendara"), { recursive: true, mode: 0o700 });
     if (opsi.pengaturan) {
@@ -233,11 +235,13 @@ export class Aplikasi {
     return this.driver.keluaran();
   }
 
-  async berhenti(): Promise<void> {
-    await this.sesi.tutup();
+  /** `hapusAkar` false keeps the data for a later start with `akar`. */
+  async berhenti(hapusAkar = true): Promise<void> {
+    // A program killed by the journey leaves a session that can no longer be closed.
+    await this.sesi.tutup().catch(() => undefined);
     await this.driver.berhenti();
     if (this.keyring) await hentikan(this.keyring);
     await this.dbus.berhenti();
-    rmSync(this.akar, { recursive: true, force: true });
+    if (hapusAkar) rmSync(this.akar, { recursive: true, force: true });
   }
 }

@@ -63,7 +63,7 @@ export class Perantara {
   readonly ganti = new Map<string, unknown>();
   private penjatuh: PenjatuhBalasan | null = null;
   private readonly soket = new Set<Socket>();
-  private tolak: { jeda: NodeJS.Timeout; selesai: () => void } | null = null;
+  private tolak: { jeda: NodeJS.Timeout; selesai: () => void; buka: () => void } | null = null;
   private constructor(
     private readonly server: http.Server,
     readonly asal: string,
@@ -99,15 +99,27 @@ export class Perantara {
     this.server.close();
     for (const s of this.soket) s.destroy();
     return new Promise<void>((selesai, gagal) => {
-      const jeda = setTimeout(() => {
+      const buka = () => {
+        clearTimeout(jeda);
         this.server.once("error", gagal);
         this.server.listen(Number(port), "127.0.0.1", () => {
           this.server.off("error", gagal);
           this.tolak = null;
           selesai();
         });
-      }, ms);
-      this.tolak = { jeda, selesai };
+      };
+      const jeda = setTimeout(buka, ms);
+      this.tolak = { jeda, selesai, buka };
+    });
+  }
+
+  /** Ends tolakSambungan early: listens again now; resolves when it accepts connections. */
+  terimaLagi(): Promise<void> {
+    if (!this.tolak) return Promise.resolve();
+    const { buka } = this.tolak;
+    return new Promise<void>((r) => {
+      this.server.once("listening", () => r());
+      buka();
     });
   }
 
