@@ -1,6 +1,6 @@
 // The receipts this till printed lately, online or offline, kept so that one can be printed again:
 // one file per receipt in the folder "struk", named by its time so that the names sort by age.
-import { invoke } from "../jembatan";
+import { bacaSimpanan, daftarSimpanan, hapusSimpanan, tulisSimpanan } from "./simpanan";
 
 /** How many receipts are kept; older ones are removed when a new one is saved. */
 export const JUMLAH_STRUK_DISIMPAN = 20;
@@ -46,20 +46,20 @@ function bacaCatatan(isi: string): CatatanStruk | null {
 /** Keeps a printed receipt, then removes all but the newest twenty. */
 export async function simpanStruk(e: CatatanStruk): Promise<void> {
   const catatan: CatatanStruk = { nomor: e.nomor, waktu: e.waktu, total: e.total, data: e.data };
-  await invoke("simpanan.tulis", { folder: "struk", nama: namaBaru(e.waktu), isi: JSON.stringify(catatan) });
-  const nama = (await invoke("simpanan.daftar", { folder: "struk" })).filter((n) => NAMA_STRUK.test(n));
+  await tulisSimpanan("struk", namaBaru(e.waktu), JSON.stringify(catatan));
+  const nama = (await daftarSimpanan("struk")).filter((n) => NAMA_STRUK.test(n));
   for (const lama of nama.slice(0, Math.max(0, nama.length - JUMLAH_STRUK_DISIMPAN))) {
-    await invoke("simpanan.hapus", { folder: "struk", nama: lama });
+    await hapusSimpanan("struk", lama);
   }
 }
 
 /** The kept receipts, newest first. An entry that cannot be read is skipped, not fatal. */
 export async function daftarStruk(): Promise<EntriStruk[]> {
-  const nama = (await invoke("simpanan.daftar", { folder: "struk" })).filter((n) => NAMA_STRUK.test(n));
+  const nama = (await daftarSimpanan("struk")).filter((n) => NAMA_STRUK.test(n));
   const terbaru = nama.slice(-JUMLAH_STRUK_DISIMPAN).reverse();
   const isi = await Promise.all(
     terbaru.map((n) =>
-      invoke("simpanan.baca", { folder: "struk", nama: n }).catch((e: unknown) => {
+      bacaSimpanan("struk", n).catch((e: unknown) => {
         console.error(e);
         return null;
       }),
