@@ -5,8 +5,11 @@
 # dpkg-shlibdeps, adds the release notes (packaging/debian/changelog, whose newest entry must be
 # this version) as changelog.Debian.gz, and builds OUT_DIR/tendara_<version>_amd64.deb with root
 # as owner. With KEYRING (the apt repository's public OpenPGP keyring, as scripts/repo-apt.sh
-# writes it) the package also installs it as /usr/share/keyrings/tendara.gpg and the apt source
-# /etc/apt/sources.list.d/tendara.sources for the build's update host, so apt updates it.
+# writes it) the package also brings the apt source /etc/apt/sources.list.d/tendara.sources for
+# the build's update host and the keyring that source names, /usr/share/keyrings/tendara.gpg, so
+# apt updates it. The package ships the keyring as /usr/share/tendara/tendara.gpg and postinst
+# copies it into place: the source is a configuration file, kept until purge, and its keyring
+# must stay as long as it does (postrm removes the copy on purge).
 # With SOURCE_DATE_EPOCH set (scripts/rilis.sh sets it) the same tree gives the same bytes.
 # Prints the package's path.
 set -euo pipefail
@@ -48,7 +51,7 @@ if [[ -n "$KUNCI_APT" ]]; then
   HOST="$(cache TENDARA_HOST_PEMBARUAN)"
   HOST="${HOST%/}"
   [[ "$HOST" =~ ^https?://[^[:space:]]+$ ]] || { echo "paket-deb: the update host \"$HOST\" is no http(s) address" >&2; exit 1; }
-  install -D -m 0644 "$KUNCI_APT" "$AKAR_PAKET/usr/share/keyrings/tendara.gpg"
+  install -D -m 0644 "$KUNCI_APT" "$AKAR_PAKET/usr/share/tendara/tendara.gpg"
   mkdir -p "$AKAR_PAKET/etc/apt/sources.list.d"
   printf '%s\n' "Types: deb" "URIs: $HOST/apt" "Suites: stable" "Components: main" "Architectures: amd64" \
     "Signed-By: /usr/share/keyrings/tendara.gpg" > "$AKAR_PAKET/etc/apt/sources.list.d/tendara.sources"

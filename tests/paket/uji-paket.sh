@@ -140,10 +140,28 @@ entri_apt() {
   rm -rf "$SEM/x-apt" && dpkg-deb -x "$DEB_APT" "$SEM/x-apt" || return 1
   printf '%s\n' "Types: deb" "URIs: $HOST_PEMBARUAN/apt" "Suites: stable" "Components: main" "Architectures: amd64" \
     "Signed-By: /usr/share/keyrings/tendara.gpg" | diff - "$SEM/x-apt/etc/apt/sources.list.d/tendara.sources" || return 1
-  cmp "$SEM/tendara.gpg" "$SEM/x-apt/usr/share/keyrings/tendara.gpg" || return 1
+  cmp "$SEM/tendara.gpg" "$SEM/x-apt/usr/share/tendara/tendara.gpg" || return 1
   [[ "$(dpkg-deb -I "$DEB_APT" conffiles)" == /etc/apt/sources.list.d/tendara.sources ]]
 }
 periksa "the .deb's apt source names the configured update host ($HOST_PEMBARUAN/apt) and trusts only its keyring" entri_apt
+# dpkg itself, with the maintainer scripts, in a scratch root: the source and its keyring come
+# with the install, both stay through "remove" (so apt update keeps working) and go with "purge".
+AKAR_DPKG="$SEM/akar-dpkg"
+dpkg_akar() { dpkg --root="$AKAR_DPKG" --force-not-root --force-script-chrootless --force-depends --log=/dev/null "$@"; }
+siklus_dpkg() {
+  local sumber="$AKAR_DPKG/etc/apt/sources.list.d/tendara.sources" kunci="$AKAR_DPKG/usr/share/keyrings/tendara.gpg"
+  rm -rf "$AKAR_DPKG" && mkdir -p "$AKAR_DPKG/var/lib/dpkg/info" "$AKAR_DPKG/var/lib/dpkg/updates" &&
+    : > "$AKAR_DPKG/var/lib/dpkg/status" || return 1
+  dpkg_akar -i "$DEB_APT" || return 1
+  [[ -x "$AKAR_DPKG/usr/bin/tendara" && -f "$sumber" ]] && cmp "$SEM/tendara.gpg" "$kunci" || { echo "install: source or keyring missing"; return 1; }
+  dpkg_akar -r tendara || return 1
+  [[ ! -e "$AKAR_DPKG/usr/bin/tendara" && -f "$sumber" ]] && cmp "$SEM/tendara.gpg" "$kunci" || { echo "remove: the source lost its keyring"; return 1; }
+  dpkg_akar -P tendara || return 1
+  [[ ! -e "$sumber" && ! -e "$kunci" ]] || { echo "purge: the source or its keyring stayed"; return 1; }
+  # Installed again, for the apt checks below.
+  dpkg_akar -i "$DEB_APT" && cmp "$SEM/tendara.gpg" "$kunci"
+}
+periksa "dpkg install puts the source and its keyring in place; remove keeps both; purge removes both" siklus_dpkg
 # The same package as an older version: what a till that has not updated yet has installed.
 deb_lama() {
   dpkg-deb -R "$DEB_APT" "$SEM/lama" && sed -i 's/^Version: .*/Version: 0.0.1/' "$SEM/lama/DEBIAN/control" &&
@@ -164,9 +182,9 @@ apt_sementara() {  # apt_sementara DIR PATH: a scratch apt whose only source is 
   mkdir -p "$r/etc/apt/sources.list.d" "$r/etc/apt/apt.conf.d" "$r/etc/apt/preferences.d" "$r/etc/apt/trusted.gpg.d" \
     "$r/lists/partial" "$r/cache/archives/partial"
   : > "$r/etc/apt/sources.list"
-  # The package's own entry and keyring, with the host and the keyring's path moved into the scratch root.
-  sed -e "s|^URIs: .*|URIs: $ALAMAT/$2|" -e "s|^Signed-By: /|Signed-By: $SEM/x-apt/|" \
-    "$SEM/x-apt/etc/apt/sources.list.d/tendara.sources" > "$r/etc/apt/sources.list.d/tendara.sources"
+  # The entry and keyring dpkg installed, with the host and the keyring's path moved into the scratch root.
+  sed -e "s|^URIs: .*|URIs: $ALAMAT/$2|" -e "s|^Signed-By: /|Signed-By: $AKAR_DPKG/|" \
+    "$AKAR_DPKG/etc/apt/sources.list.d/tendara.sources" > "$r/etc/apt/sources.list.d/tendara.sources"
   # What this machine has installed, and the older Tendara.
   { cat /var/lib/dpkg/status; printf '\n'; dpkg-deb -f "$SEM/tendara_0.0.1_amd64.deb" | sed '1a Status: install ok installed'; } > "$r/status"
   cat > "$r/apt.conf" <<KONF
@@ -252,7 +270,7 @@ if [[ "${TENDARA_UJI_RILIS:-1}" != 0 ]]; then
   periksa "nothing of the secret key is in the release" bash -c '! grep -rqF "$(sed -n 2p "$1")" "$2"' _ "$SEM/kunci/saluran.key" "$SEM/rilis"
   kunci_publik_saja() {  # the keyrings the release publishes hold the public key only
     local k
-    for k in "$SEM/rilis/apt/tendara.gpg" <(dpkg-deb --fsys-tarfile "$UNDUH/v$VERSI/tendara_${VERSI}_amd64.deb" | tar -xO ./usr/share/keyrings/tendara.gpg); do
+    for k in "$SEM/rilis/apt/tendara.gpg" <(dpkg-deb --fsys-tarfile "$UNDUH/v$VERSI/tendara_${VERSI}_amd64.deb" | tar -xO ./usr/share/tendara/tendara.gpg); do
       gpg --list-packets < "$k" > "$SEM/paket-gpg" 2>&1 || return 1
       grep -q ':public key packet:' "$SEM/paket-gpg" && ! grep -qi 'secret' "$SEM/paket-gpg" || { cat "$SEM/paket-gpg"; return 1; }
     done
@@ -262,7 +280,8 @@ if [[ "${TENDARA_UJI_RILIS:-1}" != 0 ]]; then
   repo_rilis() {  # the release's apt repository: signed for the keyring its .deb installs, listing that very .deb
     rm -rf "$SEM/x-rilis" && dpkg-deb -x "$DEB_RILIS" "$SEM/x-rilis" || return 1
     grep -qx "URIs: http://127.0.0.1:8547/apt" "$SEM/x-rilis/etc/apt/sources.list.d/tendara.sources" || return 1
-    gpgv --keyring "$SEM/x-rilis/usr/share/keyrings/tendara.gpg" "$SEM/rilis/apt/dists/stable/InRelease" || return 1
+    grep -qx "Signed-By: /usr/share/keyrings/tendara.gpg" "$SEM/x-rilis/etc/apt/sources.list.d/tendara.sources" || return 1
+    gpgv --keyring "$SEM/x-rilis/usr/share/tendara/tendara.gpg" "$SEM/rilis/apt/dists/stable/InRelease" || return 1
     cmp "$DEB_RILIS" "$SEM/rilis/apt/pool/main/t/tendara/tendara_${VERSI}_amd64.deb" || return 1
     grep -qx "SHA256: $(sha256sum < "$DEB_RILIS" | cut -d' ' -f1)" "$SEM/rilis/apt/dists/stable/main/binary-amd64/Packages"
   }
