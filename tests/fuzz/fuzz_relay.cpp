@@ -134,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t n) {
     server.balasan = respons;
   }
 
-  api::Permintaan p{"/fuzz", Json{{"a", 1}}, "sesi=1"};
+  api::Permintaan p{"/fuzz", Json{{"a", 1}}, "sesi=1", std::nullopt};
   const Json hasil = api::kirim("http://127.0.0.1:" + std::to_string(server.port), p);
   Json diharap;
   switch (status) {

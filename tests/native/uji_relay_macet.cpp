@@ -110,7 +110,7 @@ class PelayanMacet {
 };
 
 Permintaan minta(const char* alamat, bool denganMuatan) {
-  Permintaan p{alamat, std::nullopt, ""};
+  Permintaan p{alamat, std::nullopt, "", std::nullopt};
   if (denganMuatan) p.muatan = Json{{"a", 1}};
   return p;
 }

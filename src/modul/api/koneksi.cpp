@@ -51,7 +51,7 @@ Json periksaKoneksi(const std::string& asal, const BatasKoneksi& batas, const st
     auto o = jaringan::otoritas(url.c_str());
     if (!o || !jaringan::bolehDihubungi(*o)) return nullptr;
 
-    jaringan::Handle curl({.maksAlih = 10, .sambung = batas.sambung, .total = batas.total, .berhenti = berhenti});
+    jaringan::Handle curl({.maksAlih = 10, .sambung = batas.sambung, .total = batas.total, .berhenti = berhenti, .kemajuan = {}});
     if (!curl) return nullptr;
     Probe p;
     CURL* c = curl.get();
