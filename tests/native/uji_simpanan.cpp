@@ -176,6 +176,10 @@ TEST_F(Simpanan, ArgumenDitolak) {
                   .ok);
   EXPECT_EQ(panggil("simpanan.baca", {{"folder", "draf"}, {"nama", "besar"}}).nilai.get<std::string>().size(),
             tendara::BATAS_ISI_SIMPANAN);
+
+  // A file grown past the limit by something else is refused on reading, not loaded whole.
+  { std::ofstream(data_ / "simpanan" / "draf" / "besar", std::ios::app) << 'x'; }
+  EXPECT_FALSE(panggil("simpanan.baca", {{"folder", "draf"}, {"nama", "besar"}}).ok);
 }
 
 // What the listing leaves out: temporaries of a write cut short, other kinds of file, and

@@ -1,5 +1,6 @@
 #include "tulis_atomik.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -11,6 +12,20 @@
 namespace tendara {
 
 namespace fs = std::filesystem;
+
+int bacaSemua(int fd, std::string& isi, std::size_t batas) {
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return 0;
+    if (static_cast<std::size_t>(n) > batas - std::min(batas, isi.size())) return EFBIG;
+    isi.append(buf, static_cast<std::size_t>(n));
+  }
+}
 
 namespace {
 

@@ -1,12 +1,18 @@
 #pragma once
-// Atomic file writes: a temporary file beside the target, synced, then renamed over it.
+// Atomic file writes (a temporary file beside the target, synced, then renamed over it) and
+// the whole-file read their readers share.
 #include <cstddef>
+#include <limits>
 #include <filesystem>
 #include <string>
 
 #include "hasil.h"
 
 namespace tendara {
+
+// Reads what is left of `fd` onto `isi` (retrying interrupted reads). 0 when all was read, else
+// the errno of the failed read, or EFBIG once `isi` would pass `batas`. Does not close `fd`.
+int bacaSemua(int fd, std::string& isi, std::size_t batas = std::numeric_limits<std::size_t>::max());
 
 // Writes `isi` to `tujuan` with `mode`, creating missing directories user-only (0700).
 // A reader sees the old content or the new one, never a part. The temporary file is named

@@ -79,23 +79,10 @@ Hasil<std::optional<std::string>> LayananSimpanan::baca(const std::string& folde
     return Galat::sistem("not a regular file: " + p.string());
   }
   std::string isi;
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int e = errno;
-      ::close(fd);
-      return galatSistem("cannot read", p, e);
-    }
-    if (n == 0) break;
-    isi.append(buf, static_cast<std::size_t>(n));
-    if (isi.size() > BATAS_ISI_SIMPANAN) {
-      ::close(fd);
-      return Galat::sistem("larger than the entry limit: " + p.string());
-    }
-  }
+  const int e = bacaSemua(fd, isi, BATAS_ISI_SIMPANAN);
   ::close(fd);
+  if (e == EFBIG) return Galat::sistem("larger than the entry limit: " + p.string());
+  if (e != 0) return galatSistem("cannot read", p, e);
   return std::optional<std::string>(std::move(isi));
 }
 

@@ -23,21 +23,10 @@ namespace {
 bool bacaBerkas(const fs::path& p, std::string& isi) {
   int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int e = errno;
-      ::close(fd);
-      errno = e;
-      return false;
-    }
-    if (n == 0) break;
-    isi.append(buf, static_cast<std::size_t>(n));
-  }
+  const int e = bacaSemua(fd, isi);
   ::close(fd);
-  return true;
+  errno = e;
+  return e == 0;
 }
 
 std::string tulisanBerkas(const Json& isi) {
