@@ -1,14 +1,12 @@
 // Product editor: image, status, prices, the unit of sale, stock figures, the five relations
 // (categories, variants with extra prices, suppliers, raw materials, raw materials per option),
 // where it is kept and its codes.
-import type { BahanBakuRingkas, GrupSubManajemen } from "@tendara/contract";
-import type { DaftarSatuan } from "../../../dasar/satuan";
+import type { GrupSubManajemen } from "@tendara/contract";
 import { useNavigate, useSearchParams } from "@solidjs/router";
-import { Show, createEffect, createSignal, onCleanup, onMount } from "solid-js";
+import { For, Show, createEffect, createSignal, onCleanup, onMount } from "solid-js";
 import { createStore } from "solid-js/store";
 import { LapisanJendela } from "../../../dasar/lapisan";
 import BingkaiManajemen from "../../../komponen/BingkaiManajemen";
-import JendelaPilihPilihan from "../../../komponen/JendelaPilihPilihan";
 import KolomIsian from "../../../komponen/KolomIsian";
 import KolomIsianAngka from "../../../komponen/KolomIsianAngka";
 import KolomIsianGambar from "../../../komponen/KolomIsianGambar";
@@ -18,23 +16,12 @@ import MuatRekaman from "../../../komponen/MuatRekaman";
 import PilihanSatuanKeBawah from "../../../komponen/PilihanSatuanKeBawah";
 import PilihanStatus from "../../../komponen/PilihanStatus";
 import TombolForm from "../../../komponen/TombolForm";
-import type { CatatanPilihPilihan } from "../../../komponen/jenis";
 import { buatLayar } from "../../../komponen/layar";
 import { unduhPilihanSatuan, type PilihanSatuanTersedia } from "../../../komponen/unduh-satuan";
 import { aturSubLangkahEditProduk, langkahTur, produkDisimpan } from "../../../layanan/tur";
-import JendelaPilihBahanBaku from "./JendelaPilihBahanBaku";
-import JendelaPilihBahanBakuVarian from "./JendelaPilihBahanBakuVarian";
-import JendelaPilihKategori from "./JendelaPilihKategori";
-import JendelaPilihVarian from "./JendelaPilihVarian";
 import { FORM_KOSONG, formDari, salinan, simpanProduk, unduhDaftarRelasi, unduhProduk, type FormProduk, type UnduhanRelasi } from "./edit.data";
-import {
-  isiDaftar,
-  jumlahVarian,
-  setelahPilihBahanBaku,
-  setelahPilihBahanBakuVarian,
-  setelahPilihVarian,
-  tawaranBahanBakuVarian,
-} from "./relasi";
+import { isiDaftar } from "./relasi";
+import { TABEL_RELASI, type JendelaSiap, type KonteksRelasi } from "./relasi-tabel";
 import { subLangkahProduk } from "./sub-langkah-tur";
 
 /** Unit lists that could not be read offer nothing. */
@@ -78,15 +65,6 @@ export default function EditProduk() {
   // Objects (the unit, the image) are set from the top: a store merges an object set at its own
   // path into the old one, so the placeholder's {} would leave the old unit in place.
 
-  // One slot per choice window, each null while closed.
-  const [jendelaKategori, setJendelaKategori] = createSignal<readonly GrupSubManajemen[] | null>(null);
-  const [jendelaVarian, setJendelaVarian] = createSignal<readonly GrupSubManajemen[] | null>(null);
-  const [jendelaPenyedia, setJendelaPenyedia] = createSignal<CatatanPilihPilihan | null>(null);
-  const [jendelaBahan, setJendelaBahan] = createSignal<{ bahan: readonly BahanBakuRingkas[]; satuan: DaftarSatuan } | null>(null);
-  const [jendelaBahanVarian, setJendelaBahanVarian] = createSignal<{ varian: GrupSubManajemen[]; bahan: BahanBakuRingkas[]; satuan: DaftarSatuan } | null>(
-    null,
-  );
-
   // Started on entry; each button waits for what it needs.
   let unduhan!: UnduhanRelasi;
   let satuanSiap: Promise<PilihanSatuanTersedia> = Promise.resolve(TANPA_SATUAN);
@@ -111,41 +89,23 @@ export default function EditProduk() {
   );
   onCleanup(() => aturSubLangkahEditProduk("pilih"));
 
-  const pilihKategori = async () => {
-    const daftar = isiDaftar(await unduhan.kategori);
-    if (!daftar) return layar.gagal("Tidak ada kategori produk yang tersedia");
-    setJendelaKategori(daftar);
+  // The downloads start on mount, so the rows read them when a button is pressed.
+  const konteks: KonteksRelasi = {
+    form,
+    get unduhan() {
+      return unduhan;
+    },
+    get satuan() {
+      return satuanSiap;
+    },
+    varian,
   };
-
-  const pilihVarian = async () => {
-    const daftar = isiDaftar(await unduhan.varian);
-    if (!daftar) return layar.gagal("Tidak ada varian yang tersedia");
-    setJendelaVarian(daftar);
-  };
-
-  const pilihPenyedia = async () => {
-    const daftar = isiDaftar(await unduhan.penyedia);
-    if (!daftar) return layar.gagal("Tidak ada penyedia yang tersedia");
-    setJendelaPenyedia({
-      judul: "Pilih Penyedia",
-      pilihan: daftar.map((p) => ({ ni: p.ni, nama: p.nama })),
-      dipilih: [...form["relasi-penyedia"]],
-      "atur-form": (dipilih) => setForm("relasi-penyedia", dipilih),
-      "atur-ulang": () => setJendelaPenyedia(null),
-    });
-  };
-
-  const pilihBahan = async () => {
-    const [daftar, satuan] = await Promise.all([unduhan.bahan.then(isiDaftar), satuanSiap]);
-    if (!daftar) return layar.gagal("Tidak ada bahan baku yang tersedia");
-    setJendelaBahan({ bahan: daftar, satuan });
-  };
-
-  const pilihBahanVarian = async () => {
-    const [v, b, satuan] = await Promise.all([unduhan.varian.then(isiDaftar), unduhan.bahan.then(isiDaftar), satuanSiap]);
-    const tawaran = tawaranBahanBakuVarian(v, b, form);
-    if (typeof tawaran === "string") return layar.gagal(tawaran);
-    setJendelaBahanVarian({ ...tawaran, satuan });
+  // One slot per choice window, each null while closed.
+  const jendela = TABEL_RELASI.map(() => createSignal<JendelaSiap | null>(null));
+  const buka = async (i: number) => {
+    const siap = await TABEL_RELASI[i]!.buka(konteks);
+    if (typeof siap === "string") return layar.gagal(siap);
+    jendela[i]![1](() => siap);
   };
 
   // Left alone, the stock field saves the stock as it is then (sales go on while the editor is open).
@@ -196,94 +156,34 @@ export default function EditProduk() {
             </div>
           </div>
           <div class="grid grid-cols-1 gap-4 md:grid-cols-3">
-            <TombolRelasi
-              teks="Kategori produk"
-              kunci="kategori"
-              tur="edit-produk-kategori"
-              jumlah={form["relasi-kategori-produk"].length}
-              saat-klik={() => void pilihKategori()}
-            />
-            <TombolRelasi
-              teks="Varian"
-              kunci="varian"
-              tur="edit-produk-varian"
-              jumlah={jumlahVarian(varian(), form["relasi-varian"])}
-              saat-klik={() => void pilihVarian()}
-            />
-            <TombolRelasi teks="Penyedia" kunci="penyedia" jumlah={form["relasi-penyedia"].length} saat-klik={() => void pilihPenyedia()} />
-            <TombolRelasi teks="Bahan baku" kunci="bahan-baku" jumlah={form["relasi-bahan-baku"].length} saat-klik={() => void pilihBahan()} />
-            <TombolRelasi
-              teks="Bahan baku per varian"
-              kunci="bahan-baku-varian"
-              jumlah={form["relasi-varian-bahan-baku"].length}
-              saat-klik={() => void pilihBahanVarian()}
-            />
+            <For each={TABEL_RELASI}>
+              {(r, i) => (
+                <TombolRelasi teks={r.teks} kunci={r.kunci} tur={r.tur ?? undefined} jumlah={r.jumlah(konteks)} saat-klik={() => void buka(i())} />
+              )}
+            </For>
           </div>
           <IsianLokasiDanKode nilai={form} atur-nilai={(k, v) => setForm(k, v)} />
           <TombolForm M={layar.memuat} />
         </form>
       </MuatRekaman>
       {/* One layer mount per window: each plays its own exit. */}
-      <LapisanJendela>
-        <Show when={jendelaKategori()}>
-          {(k) => (
-            <JendelaPilihKategori
-              kategori={k()}
-              dipilih={salinan(form["relasi-kategori-produk"])}
-              atur-form={(dipilih) => {
-                setForm("relasi-kategori-produk", dipilih);
-                setDiubah("kategori", true);
-              }}
-              atur-ulang={() => setJendelaKategori(null)}
-            />
-          )}
-        </Show>
-      </LapisanJendela>
-      <LapisanJendela>
-        <Show when={jendelaVarian()}>
-          {(v) => (
-            <JendelaPilihVarian
-              varian={v()}
-              dipilih={salinan(form["relasi-varian"])}
-              atur-form={(entri) => {
-                setForm(setelahPilihVarian(entri, form["relasi-varian"]));
-                setDiubah("varian", true);
-              }}
-              atur-ulang={() => setJendelaVarian(null)}
-            />
-          )}
-        </Show>
-      </LapisanJendela>
-      <LapisanJendela>
-        <Show when={jendelaPenyedia()}>{(j) => <JendelaPilihPilihan jendela-pilih-pilihan={j} />}</Show>
-      </LapisanJendela>
-      <LapisanJendela>
-        <Show when={jendelaBahan()}>
-          {(b) => (
-            <JendelaPilihBahanBaku
-              bahan={b().bahan}
-              dipilih={salinan(form["relasi-bahan-baku"])}
-              satuan={b().satuan}
-              atur-form={(entri) => setForm(setelahPilihBahanBaku(entri, form["relasi-bahan-baku"]))}
-              atur-ulang={() => setJendelaBahan(null)}
-            />
-          )}
-        </Show>
-      </LapisanJendela>
-      <LapisanJendela>
-        <Show when={jendelaBahanVarian()}>
-          {(t) => (
-            <JendelaPilihBahanBakuVarian
-              varian={t().varian}
-              bahan={t().bahan}
-              dipilih={salinan(form["relasi-varian-bahan-baku"])}
-              satuan={t().satuan}
-              atur-form={(entri) => setForm(setelahPilihBahanBakuVarian(entri))}
-              atur-ulang={() => setJendelaBahanVarian(null)}
-            />
-          )}
-        </Show>
-      </LapisanJendela>
+      <For each={TABEL_RELASI}>
+        {(r, i) => (
+          <LapisanJendela>
+            <Show when={jendela[i()]![0]()}>
+              {(gambar) =>
+                gambar()({
+                  "atur-form": (ubah) => {
+                    setForm(ubah);
+                    if (r.tandaTur !== null) setDiubah(r.tandaTur, true);
+                  },
+                  "atur-ulang": () => jendela[i()]![1](null),
+                })
+              }
+            </Show>
+          </LapisanJendela>
+        )}
+      </For>
       <layar.Tampilan />
     </BingkaiManajemen>
   );
