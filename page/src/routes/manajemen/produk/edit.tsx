@@ -3,7 +3,7 @@
 // where it is kept and its codes.
 import type { GrupSubManajemen } from "@tendara/contract";
 import { useNavigate, useSearchParams } from "@solidjs/router";
-import { For, Show, createEffect, createSignal, onCleanup, onMount } from "solid-js";
+import { For, Show, createSignal, onMount } from "solid-js";
 import { createStore } from "solid-js/store";
 import { LapisanJendela } from "../../../dasar/lapisan";
 import BingkaiManajemen from "../../../komponen/BingkaiManajemen";
@@ -18,11 +18,11 @@ import PilihanStatus from "../../../komponen/PilihanStatus";
 import TombolForm from "../../../komponen/TombolForm";
 import { buatLayar } from "../../../komponen/layar";
 import { unduhPilihanSatuan, type PilihanSatuanTersedia } from "../../../komponen/unduh-satuan";
-import { aturSubLangkahEditProduk, langkahTur, produkDisimpan } from "../../../layanan/tur";
+import { produkDisimpan } from "../../../layanan/tur";
 import { FORM_KOSONG, formDari, salinan, simpanProduk, unduhDaftarRelasi, unduhProduk, type FormProduk, type UnduhanRelasi } from "./edit.data";
 import { isiDaftar } from "./relasi";
 import { TABEL_RELASI, type JendelaSiap, type KonteksRelasi } from "./relasi-tabel";
-import { subLangkahProduk } from "./sub-langkah-tur";
+import { ikutiSubLangkahTur } from "./sub-langkah-tur";
 
 /** Unit lists that could not be read offer nothing. */
 const TANPA_SATUAN: PilihanSatuanTersedia = {
@@ -59,8 +59,7 @@ export default function EditProduk() {
   const [satuan, setSatuan] = createSignal<PilihanSatuanTersedia>();
   // The downloaded variants for the "Varian" count: undefined while downloading.
   const [varian, setVarian] = createSignal<readonly GrupSubManajemen[] | null>();
-  // Only for the tour: whether this editor's windows changed the categories or the variants.
-  const [diubah, setDiubah] = createStore({ kategori: false, varian: false });
+  const tandaiTur = ikutiSubLangkahTur(form);
 
   // Objects (the unit, the image) are set from the top: a store merges an object set at its own
   // path into the old one, so the placeholder's {} would leave the old unit in place.
@@ -75,19 +74,6 @@ export default function EditProduk() {
     void satuanSiap.then(setSatuan);
     void unduhan.varian.then((r) => setVarian(isiDaftar(r)));
   });
-
-  createEffect(() =>
-    aturSubLangkahEditProduk(
-      subLangkahProduk({
-        langkah: langkahTur(),
-        kategoriDiubah: diubah.kategori,
-        varianDiubah: diubah.varian,
-        jumlahKategori: form["relasi-kategori-produk"].length,
-        jumlahVarian: form["relasi-varian"].length,
-      }),
-    ),
-  );
-  onCleanup(() => aturSubLangkahEditProduk("pilih"));
 
   // The downloads start on mount, so the rows read them when a button is pressed.
   const konteks: KonteksRelasi = {
@@ -175,7 +161,7 @@ export default function EditProduk() {
                 gambar()({
                   "atur-form": (ubah) => {
                     setForm(ubah);
-                    if (r.tandaTur !== null) setDiubah(r.tandaTur, true);
+                    if (r.tandaTur !== null) tandaiTur(r.tandaTur);
                   },
                   "atur-ulang": () => jendela[i()]![1](null),
                 })

@@ -19,6 +19,7 @@ import {
   tawaranBahanBakuVarian,
   type RelasiProduk,
 } from "./relasi";
+import type { RelasiTur } from "./sub-langkah-tur";
 
 /** What the rows read from the open editor. */
 export interface KonteksRelasi {
@@ -45,7 +46,7 @@ export interface Relasi<Tawaran extends object, Hasil> {
   /** The form fields "Lanjutkan" sets from the window's list. */
   lanjutkan: (hasil: Hasil, form: RelasiProduk) => Partial<RelasiProduk>;
   /** The tour's changed flag "Lanjutkan" raises, or null. */
-  tandaTur: "kategori" | "varian" | null;
+  tandaTur: RelasiTur | null;
 }
 
 /** A window ready to draw: "Lanjutkan" hands over the form fields to set, then the window closes. */
