@@ -1,5 +1,6 @@
 // The sub items of a category or a variant as the editor holds them: a local key for each row,
 // the stored id (null for a row made in this editing) and the name typed.
+import { pesanIsianGrup, type PESAN_GRUP } from "@tendara/contract";
 
 export interface ItemIsianSub {
   /** Never sent: the stored id when there is one, otherwise a fresh random key. */
@@ -53,20 +54,11 @@ export interface FormGrupSub {
   dihapus: string[];
 }
 
-export interface PesanGrupSub {
-  namaKosong: string;
-  /** Only for records that need at least two rows. */
-  kurangDariDua?: string;
-  subKosong: string;
-}
-
 /** The checks of saving, in their order; the first failure's message, or null. Names are checked only for emptiness. */
-export function periksaGrupSub(niAkun: string, f: Pick<FormGrupSub, "nama" | "items">, pesan: PesanGrupSub): string | null {
+export function periksaGrupSub(niAkun: string, f: Pick<FormGrupSub, "nama" | "items">, jenis: keyof typeof PESAN_GRUP): string | null {
   if (niAkun === "") return "Sesi tidak valid";
-  if (f.nama === "") return pesan.namaKosong;
-  if (pesan.kurangDariDua !== undefined && f.items.length < 2) return pesan.kurangDariDua;
-  if (f.items.some((i) => i.nama === "")) return pesan.subKosong;
-  return null;
+  // The record's own checks are the backend's, word for word.
+  return pesanIsianGrup(jenis, { nama: f.nama, sub: f.items });
 }
 
 /** The upload record: the rows top to bottom and the removed stored ids. */

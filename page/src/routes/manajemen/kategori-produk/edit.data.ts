@@ -1,12 +1,7 @@
 // The category editor's data: its checks, the download of one category and the upload.
 import { pesanGagalUnggah } from "../../../dasar/pesan";
-import { muatanGrupSub, periksaGrupSub, type FormGrupSub, type PesanGrupSub } from "../../../komponen/isian-sub";
+import { muatanGrupSub, periksaGrupSub, type FormGrupSub } from "../../../komponen/isian-sub";
 import { bacaPenyimpanan, permintaan, unduhSatuDiTempatUsaha } from "../../../penyimpanan";
-
-export const PESAN_KATEGORI: PesanGrupSub = {
-  namaKosong: "Nama kategori tidak boleh kosong",
-  subKosong: "Nama sub kategori tidak boleh kosong",
-};
 
 export function unduhKategori(ni: string) {
   return unduhSatuDiTempatUsaha((muatan) => permintaan({ alamat: "/tendara/manajemen/unduh-satu-kategori-produk", muatan }), ni);
@@ -16,7 +11,7 @@ export function unduhKategori(ni: string) {
 export async function simpanKategori(ni: string, f: FormGrupSub): Promise<string | null> {
   const niAkun = await bacaPenyimpanan({ kunci: "Ni" });
   const niTempatUsaha = await bacaPenyimpanan({ kunci: "NiTempatUsaha" });
-  const salah = periksaGrupSub(niAkun, f, PESAN_KATEGORI);
+  const salah = periksaGrupSub(niAkun, f, "kategori");
   if (salah !== null) return salah;
   return pesanGagalUnggah(await permintaan({ alamat: "/tendara/manajemen/unggah-kategori-produk", muatan: muatanGrupSub(ni, niTempatUsaha, f) }));
 }

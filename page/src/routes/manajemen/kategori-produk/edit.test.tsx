@@ -6,7 +6,6 @@ import { jembatan } from "../../../../uji/siapkan";
 import { tampilRute } from "../../../../uji/rute";
 import { itemDari, periksaGrupSub } from "../../../komponen/isian-sub";
 import EditKategoriProduk from "./edit";
-import { PESAN_KATEGORI } from "./edit.data";
 
 const tur = vi.hoisted(() => ({ kategori: 0, varian: 0 }));
 vi.mock("../../../layanan/tur", () => ({
@@ -30,7 +29,7 @@ describe("category checks, in order", () => {
     ["one sub-category is enough", "akun", "Minuman", baris("Kopi"), null],
     ["an empty sub-category anywhere", "akun", "Minuman", baris("Kopi", "", "Teh"), "Nama sub kategori tidak boleh kosong"],
   ])("%s", (_n, akun, nama, items, pesan) => {
-    expect(periksaGrupSub(akun, { nama, items }, PESAN_KATEGORI)).toBe(pesan);
+    expect(periksaGrupSub(akun, { nama, items }, "kategori")).toBe(pesan);
   });
 });
 

@@ -6,7 +6,6 @@ import { jembatan } from "../../../../uji/siapkan";
 import { tampilRute } from "../../../../uji/rute";
 import { itemDari, periksaGrupSub } from "../../../komponen/isian-sub";
 import EditVarian from "./edit";
-import { PESAN_VARIAN } from "./edit.data";
 
 const tur = vi.hoisted(() => ({ selesai: Promise.resolve(false) as Promise<boolean>, dipanggil: 0 }));
 vi.mock("../../../layanan/tur", () => ({
@@ -36,7 +35,7 @@ describe("variant checks, in order", () => {
     ["two options save", "akun", "Ukuran", baris("S", "M"), null],
     ["names of spaces are accepted", "akun", " ", baris(" ", " "), null],
   ])("%s", (_n, akun, nama, items, pesan) => {
-    expect(periksaGrupSub(akun, { nama, items }, PESAN_VARIAN)).toBe(pesan);
+    expect(periksaGrupSub(akun, { nama, items }, "varian")).toBe(pesan);
   });
 });
 
