@@ -135,6 +135,10 @@ CREATE TABLE IF NOT EXISTS produk (
   stok REAL NOT NULL,
   dibuat INTEGER NOT NULL
 );
+-- Records are listed per location in the order they were made: read in that order, not sorted.
+CREATE INDEX IF NOT EXISTS produk_tempat ON produk(ni_tempat_usaha, dibuat);
+CREATE INDEX IF NOT EXISTS bahan_baku_tempat ON bahan_baku(ni_tempat_usaha, dibuat);
+CREATE INDEX IF NOT EXISTS penyedia_tempat ON penyedia(ni_tempat_usaha, dibuat);
 CREATE TABLE IF NOT EXISTS transaksi_stok (
   ni TEXT PRIMARY KEY,
   ni_tempat_usaha TEXT NOT NULL REFERENCES tempat_usaha(ni),

@@ -2,10 +2,11 @@
 
 import type { BahanBaku } from "@tendara/contract";
 import type { Db } from "../db";
-import { aturStok, kurangiStok, satuData, semuaData, stokMentah, tambahData, ubahData, type BarisData, type DataBaru } from "./dasar";
+import { aturStok, kurangiStok, satuData, semuaData, semuaStok, stokMentah, tambahData, ubahData, type BarisData, type DataBaru } from "./dasar";
 
 export type BarisBahanBaku = BarisData<BahanBaku>;
 
+export const semuaStokBahanBaku = (db: Db, niTempat: string): { ni: string; stok: number }[] => semuaStok(db, "bahan_baku", niTempat);
 export const semuaBahanBaku = (db: Db, niTempat: string): BarisBahanBaku[] => semuaData<BahanBaku>(db, "bahan_baku", niTempat);
 export const satuBahanBaku = (db: Db, niTempat: string, ni: string): BarisBahanBaku | undefined => satuData<BahanBaku>(db, "bahan_baku", niTempat, ni);
 export const tambahBahanBaku = (db: Db, r: DataBaru & { stok: number }): void => tambahData(db, "bahan_baku", r);

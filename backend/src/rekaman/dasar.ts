@@ -33,6 +33,12 @@ export function semuaData<T>(db: Db, tabel: TabelData, niTempat: string): BarisD
   return baris.map((b) => baca<T>(b));
 }
 
+/** Every record's stock for one location, oldest first, without reading the records' data. */
+export function semuaStok(db: Db, tabel: "produk" | "bahan_baku", niTempat: string): { ni: string; stok: number }[] {
+  const baris = sql(db, `SELECT ni, stok FROM ${tabel} WHERE ni_tempat_usaha = ? ORDER BY dibuat, rowid`).all(niTempat) as { ni: string; stok: number }[];
+  return baris.map((b) => ({ ni: b.ni, stok: bulatkan(b.stok) }));
+}
+
 export function satuData<T>(db: Db, tabel: TabelData, niTempat: string, ni: string): BarisData<T> | undefined {
   const b = sql(db, `SELECT ni, data, ${kolomStok(tabel)} FROM ${tabel} WHERE ni = ? AND ni_tempat_usaha = ?`).get(ni, niTempat) as BarisMentah | undefined;
   return b && baca<T>(b);

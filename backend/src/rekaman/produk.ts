@@ -2,11 +2,12 @@
 
 import type { Produk } from "@tendara/contract";
 import type { Db } from "../db";
-import { aturStok, kurangiStok, satuData, semuaData, stokMentah, tambahData, ubahData, type BarisData, type DataBaru } from "./dasar";
+import { aturStok, kurangiStok, satuData, semuaData, semuaStok, stokMentah, tambahData, ubahData, type BarisData, type DataBaru } from "./dasar";
 
 export type BarisProduk = BarisData<Produk>;
 
 export const semuaProduk = (db: Db, niTempat: string): BarisProduk[] => semuaData<Produk>(db, "produk", niTempat);
+export const semuaStokProduk = (db: Db, niTempat: string): { ni: string; stok: number }[] => semuaStok(db, "produk", niTempat);
 export const satuProduk = (db: Db, niTempat: string, ni: string): BarisProduk | undefined => satuData<Produk>(db, "produk", niTempat, ni);
 export const tambahProduk = (db: Db, r: DataBaru & { stok: number }): void => tambahData(db, "produk", r);
 export const ubahProduk = (db: Db, r: Omit<DataBaru, "dibuat"> & { stok: number }): boolean => ubahData(db, "produk", r);

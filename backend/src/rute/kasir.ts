@@ -5,10 +5,10 @@ import type { ProdukEtalase } from "@tendara/contract";
 import { catatPenjualan, jumlahBahan, produkDijual } from "../catat-penjualan";
 import { ok, type Penangan, type SebagianPenangan } from "../konteks";
 import { sesiTerbuka, tempatMilik } from "../milik";
-import { semuaBahanBaku } from "../rekaman/bahan-baku";
+import { semuaBahanBaku, semuaStokBahanBaku } from "../rekaman/bahan-baku";
 import { semuaGrup } from "../rekaman/grup";
 import { nomorBerikut } from "../rekaman/penjualan";
-import { semuaProduk } from "../rekaman/produk";
+import { semuaProduk, semuaStokProduk } from "../rekaman/produk";
 import { angkaTeks } from "../satuan";
 import { buatStruk } from "../struk";
 import { hariLokal, waktuTeks } from "../waktu";
@@ -50,8 +50,9 @@ const etalase: Penangan<"/tendara/utama/unduh-etalase"> = (niTempat, k) => {
 const stokEtalase: Penangan<"/tendara/utama/unduh-stok-produk-dan-bahan-baku-etalase"> = (niTempat, k) => {
   tempatMilik(k, niTempat);
   return ok([{
-    produk: semuaProduk(k.db, niTempat).map((p) => ({ ni: p.ni, stok: p.stok })),
-    "bahan-baku": semuaBahanBaku(k.db, niTempat).map((b) => ({ ni: b.ni, stok: b.stok })),
+    // The stock column alone: a catalogue of 50 000 is not read record by record for its figures.
+    produk: semuaStokProduk(k.db, niTempat),
+    "bahan-baku": semuaStokBahanBaku(k.db, niTempat),
   }]);
 };
 
