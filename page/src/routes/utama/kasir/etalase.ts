@@ -27,7 +27,9 @@ export type Tersedia = number | null;
 export const SEMUA = "Semua";
 
 function tabel(entri: readonly { ni: string; stok: number }[] | undefined): Map<string, number> {
-  return new Map((entri ?? []).map((e) => [e.ni, e.stok]));
+  const m = new Map<string, number>();
+  for (const e of entri ?? []) m.set(e.ni, e.stok);
+  return m;
 }
 
 /** How much of one raw material one unit of a line uses: the recipe plus the chosen options' extras. */
@@ -57,7 +59,15 @@ export interface TabelTersedia {
 export function buatHitungTersedia(produk: readonly ProdukEtalase[], stok: StokEtalase | undefined): (baris: readonly BarisPesanan[]) => TabelTersedia {
   const stokProduk = tabel(stok?.produk);
   const stokBahan = tabel(stok?.["bahan-baku"]);
-  const perNi = new Map(produk.map((p) => [p.ni, p]));
+  // Only an order asks for products by identifier: built at its first line, not on arrival.
+  let perNiSiap: Map<string, ProdukEtalase> | undefined;
+  const perNi = () => {
+    if (!perNiSiap) {
+      perNiSiap = new Map();
+      for (const p of produk) perNiSiap.set(p.ni, p);
+    }
+    return perNiSiap;
+  };
 
   const hitungSatu = (p: ProdukEtalase, sisaProduk: (ni: string) => number | undefined, sisaBahan: (ni: string) => number | undefined): Tersedia => {
     if (p["relasi-bahan-baku"].length === 0) return sisaProduk(p.ni) ?? 0;
@@ -72,7 +82,9 @@ export function buatHitungTersedia(produk: readonly ProdukEtalase[], stok: StokE
   };
 
   const awal = new Map<string, Tersedia>();
-  for (const p of produk) awal.set(p.ni, hitungSatu(p, (ni) => stokProduk.get(ni), (ni) => stokBahan.get(ni)));
+  const produkAwal = (ni: string) => stokProduk.get(ni);
+  const bahanAwal = (ni: string) => stokBahan.get(ni);
+  for (const p of produk) awal.set(p.ni, hitungSatu(p, produkAwal, bahanAwal));
 
   return (baris) => {
     if (baris.length === 0) return awal;
@@ -82,7 +94,7 @@ export function buatHitungTersedia(produk: readonly ProdukEtalase[], stok: StokE
     for (const b of baris) {
       const stokSendiri = stokProduk.get(b.ni);
       if (stokSendiri !== undefined) sisaProduk.set(b.ni, (sisaProduk.get(b.ni) ?? stokSendiri) - b.jumlah);
-      const p = perNi.get(b.ni);
+      const p = perNi().get(b.ni);
       if (!p) continue;
       const bahan = new Set([...p["relasi-bahan-baku"].map((r) => r.ni), ...p["relasi-varian-bahan-baku"].map((r) => r["ni-bahan-baku"])]);
       for (const ni of bahan) {
@@ -96,7 +108,7 @@ export function buatHitungTersedia(produk: readonly ProdukEtalase[], stok: StokE
     return {
       get: (ni) => {
         if (sudah.has(ni)) return sudah.get(ni);
-        const p = perNi.get(ni);
+        const p = perNi().get(ni);
         if (!p) return undefined;
         const t = hitungSatu(p, produkKini, bahanKini);
         sudah.set(ni, t);
@@ -117,14 +129,18 @@ export function masihAda(t: Tersedia | undefined): boolean {
 
 /** Available products first, each part in the reply's order; `tersediaAwal` ignores the order so adding never reorders. */
 export function urutkanProduk(produk: readonly ProdukEtalase[], tersediaAwal: TabelTersedia): ProdukEtalase[] {
-  const ada = produk.filter((p) => masihAda(tersediaAwal.get(p.ni)));
-  const habis = produk.filter((p) => !masihAda(tersediaAwal.get(p.ni)));
-  return [...ada, ...habis];
+  const ada: ProdukEtalase[] = [];
+  const habis: ProdukEtalase[] = [];
+  for (const p of produk) (masihAda(tersediaAwal.get(p.ni)) ? ada : habis).push(p);
+  for (const p of habis) ada.push(p);
+  return ada;
 }
 
 /** Every category identifier some product belongs to. */
 export function kategoriTerpakai(produk: readonly ProdukEtalase[]): Set<string> {
-  return new Set(produk.flatMap((p) => p["relasi-kategori-produk"].map((k) => k.ni)));
+  const ni = new Set<string>();
+  for (const p of produk) for (const k of p["relasi-kategori-produk"]) ni.add(k.ni);
+  return ni;
 }
 
 export interface PilihanKategori {
