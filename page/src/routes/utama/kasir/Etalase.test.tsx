@@ -105,6 +105,24 @@ describe("a long showcase", () => {
     }
   });
 
+  it("within a category, a query typed again and the empty one read no product's categories again", () => {
+    const { kunci, getByText, getByLabelText } = pasang(200);
+    fireEvent.click(getByText("Ganjil"));
+    const kolom = getByLabelText("Cari produk") as HTMLInputElement;
+    const ketik = (kueri: string) => {
+      kolom.value = kueri;
+      fireEvent.input(kolom);
+    };
+    ketik("produk 1");
+    ketik("produk 11");
+    for (const [kueri, awal] of [["produk 1", "p1"], ["", "p1"], ["produk 11", "p11"]] as const) {
+      bacaanKategori = 0;
+      ketik(kueri);
+      expect(bacaanKategori).toBe(0);
+      expect(kunci()[0]).toBe(awal);
+    }
+  });
+
   it("draws a short showcase whole", () => {
     const { kunci } = pasang(60);
     expect(kunci()).toHaveLength(60);

@@ -2,7 +2,7 @@
 import type { Etalase as DataEtalase, GrupSub, ProdukEtalase } from "@tendara/contract";
 import { Search } from "lucide-solid";
 import { Presence } from "solid-motionone";
-import { For, Show, createMemo, createSignal, onCleanup, onMount, type Accessor } from "solid-js";
+import { For, Show, createEffect, createMemo, createSignal, onCleanup, onMount, type Accessor } from "solid-js";
 import { buatSaringan } from "./cari";
 import { buatGeserKartu } from "../../../komponen/geser-kartu";
 import Memuat from "../../../komponen/Memuat";
@@ -52,11 +52,31 @@ export default function Etalase(props: PropsEtalase) {
   // one draws every product, the filtered-out ones kept mounted so they can play their exit.
   const [kueri, setKueri] = createSignal("");
   const saring = createMemo(() => buatSaringan(props.urut));
+  // The texts the search compares are prepared just after the grid's first frame, not before it.
+  createEffect(() => {
+    const s = saring();
+    if (typeof requestAnimationFrame !== "function") return;
+    let pewaktu: ReturnType<typeof setTimeout> | undefined;
+    const bingkai = requestAnimationFrame(() => (pewaktu = setTimeout(() => s.siapkan(), 0)));
+    onCleanup(() => {
+      cancelAnimationFrame(bingkai);
+      clearTimeout(pewaktu);
+    });
+  });
+  // The chosen category's part of each search result, kept while the category stays: a query
+  // typed again, or the empty one, costs no pass over the catalogue.
+  const perHasil = createMemo(() => (pilihan(), new WeakMap<readonly ProdukEtalase[], readonly ProdukEtalase[]>()));
   // The search works within the chosen category.
   const tersaringSemua = createMemo(() => {
     const pil = pilihan();
     const hasil = saring()(kueri());
-    return pil.grup === SEMUA ? hasil : hasil.filter((p) => tersaring(p, pil));
+    if (pil.grup === SEMUA) return hasil;
+    let bagian = perHasil().get(hasil);
+    if (!bagian) {
+      bagian = hasil.filter((p) => tersaring(p, pil));
+      perHasil().set(hasil, bagian);
+    }
+    return bagian;
   });
   // Whether the catalogue, not the filtered list, is short: a long catalogue filtered down to a few
   // must still mount only those few, never a hidden card per product.
