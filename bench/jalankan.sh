@@ -4,6 +4,8 @@
 # automation builds, so start-up and idle memory run that build; size is the release build's.
 #   bash bench/jalankan.sh            all of them
 #   BENCH_LEWATI_BANGUN=1 ...         reuse the builds of a previous run
+#   BENCH_PRODUK="5000 50000" ...     the cashier bench's catalogue sizes (these by default)
+#   BENCH_PRODUK_CARI=20000 ...       the search bench's catalogue size
 #   BENCH_RENDAM=500 ...              also the till soak: that many sales in a row (long; off by default)
 set -euo pipefail
 AKAR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -96,8 +98,11 @@ catat "(c) idle memory"
 ukur nice node --import tsx bench/memori.ts "$OTOMASI/tendara" "$DIST" "$KERJA/tunggu-judul" 3
 catat "(e) receipt transfer on a pty"
 ukur bash bench/sambira.sh "$RILIS"
-catat "(f) the cashier with a large catalogue"
-ukur nice node --import tsx bench/kasir.ts "$OTOMASI/tendara" "${BENCH_PRODUK:-5000}" 5
+# Each size in BENCH_PRODUK (space separated) is one run of its own.
+for n in ${BENCH_PRODUK:-5000 50000}; do
+  catat "(f) the cashier with a catalogue of $n"
+  ukur nice node --import tsx bench/kasir.ts "$OTOMASI/tendara" "$n" 5
+done
 catat "(f2) searching the showcase"
 ukur nice node --import tsx bench/kasir-cari.ts "$OTOMASI/tendara" "${BENCH_PRODUK_CARI:-20000}"
 if [[ -n "${BENCH_RENDAM:-}" ]]; then

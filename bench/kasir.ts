@@ -1,8 +1,9 @@
 // (f) The cashier: a showcase of N products (the reference backend seeds them) from data arrival
 // to the frame that draws the grid; one order line change to the counts recomputed and drawn;
-// and a confirmed sale to the first receipt byte on a pseudo-terminal printer.
+// and a confirmed sale to the first receipt byte on a pseudo-terminal printer. Before the program
+// starts, the reference backend's own time to serve that showcase and its stock.
 // Usage: node --import tsx bench/kasir.ts AUTOMATION_BINARY [PRODUCTS] [SALES]
-import { catatHasil, median, persentil, sesiTerbuka } from "./lib.ts";
+import { catatHasil, median, persentil, sesiTerbuka, waktuBackendEtalase } from "./lib.ts";
 
 const [biner, nTeks, jualTeks] = process.argv.slice(2);
 if (!biner) {
@@ -56,6 +57,10 @@ async function utama() {
   const perantara = await Perantara.mulai(backend.asal);
   const printer = await PrinterPalsu.mulai();
   const pengaturan = await sesiTerbuka(backend.asal);
+  const layanan = await waktuBackendEtalase(backend.asal, pengaturan);
+  for (const l of layanan) {
+    console.log(`backend alone, ${l.alamat} (${(l.bita / 1e6).toFixed(1)} MB): ${l.ms.map((m) => m.toFixed(0)).join(", ")} ms (median ${median(l.ms).toFixed(1)})`);
+  }
   const app = await Aplikasi.mulai({ asalBackend: perantara.asal, hostMedia: `${backend.asal}/media`, pengaturan: { ...pengaturan, MesinCetak: printer.jalur } });
   try {
     await fetch(`${app.sesi.dasar}/session/${app.sesi.id}/timeouts`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ script: 300000 }) });
@@ -105,10 +110,10 @@ async function utama() {
 
     catatHasil({
       bench: `cashier (${N} seeded products)`,
-      program: `grid ${median(muat).toFixed(1)} ms after data; line change ${persentil(sinkron, 50).toFixed(2)} ms (frame ${persentil(bingkai, 50).toFixed(2)} ms); receipt ${median(cetak).toFixed(1)} ms after the sale`,
+      program: `backend ${layanan.map((l) => median(l.ms).toFixed(0)).join(" + ")} ms; grid ${median(muat).toFixed(1)} ms after data; line change ${persentil(sinkron, 50).toFixed(2)} ms (frame ${persentil(bingkai, 50).toFixed(2)} ms); receipt ${median(cetak).toFixed(1)} ms after the sale`,
       minibrowser: "-",
       ratio: "-",
-      goal: "<= 150 ms; <= 16 ms; <= 50 ms",
+      goal: N > 5000 ? "-; <= 300 ms; <= 16 ms; <= 50 ms" : "-; <= 150 ms; <= 16 ms; <= 50 ms",
     });
   } finally {
     await app.berhenti();

@@ -299,6 +299,29 @@ async function postJson(asal: string, alamat: string, muatan: unknown, kuki = ""
   return { r, isi: r.status === 200 ? await r.json() : await r.text() };
 }
 
+/**
+ * The backend's own time to answer the showcase and its stock, each asked `kali` times straight
+ * (no program, no relay): the time to the last byte, and the reply's size.
+ */
+export async function waktuBackendEtalase(asal: string, pengaturan: Record<string, string>, kali = 5): Promise<{ alamat: string; ms: number[]; bita: number }[]> {
+  const kuki = `_koak=${pengaturan._koak};_kots=${pengaturan._kots}`;
+  const hasil = [];
+  for (const alamat of ["/tendara/utama/unduh-etalase", "/tendara/utama/unduh-stok-produk-dan-bahan-baku-etalase"]) {
+    const ms: number[] = [];
+    let bita = 0;
+    for (let i = 0; i < kali; i++) {
+      const t0 = performance.now();
+      const r = await fetch(asal + alamat, { method: "POST", headers: { "content-type": "application/json", cookie: kuki }, body: JSON.stringify(pengaturan.NiTempatUsaha) });
+      const isi = await r.arrayBuffer();
+      ms.push(performance.now() - t0);
+      if (r.status !== 200) throw new Error(`${alamat}: HTTP ${r.status}`);
+      bita = isi.byteLength;
+    }
+    hasil.push({ alamat, ms, bita });
+  }
+  return hasil;
+}
+
 /** Signs the demo owner in and opens a session on the backend: the settings a working till has. */
 export async function sesiTerbuka(asal: string): Promise<Record<string, string>> {
   const masuk = await postJson(asal, "/modul/akun/masuk-akun", {
