@@ -16,6 +16,13 @@ const KUERI = ["produk 12", "kopi", "8990001"];
 const HAPUS = "\uE003";
 const PUTARAN = 2;
 
+// Every bridge call the page makes, by command, with its time: what keeps the page busy at start.
+const SKRIP_CATAT_JEMBATAN = `
+window.__jembatan = [];
+document.addEventListener("tendara:panggil", (e) => {
+  try { window.__jembatan.push({ t: performance.now(), cmd: JSON.parse(e.detail).cmd }); } catch (_) {}
+}, true);`;
+
 // After the grid appears the page still fetches and caches the drawn cards' pictures: typing starts
 // once frames have come steadily for a second, so a key measures the search and not that start.
 const SKRIP_TENANG = `
@@ -73,10 +80,21 @@ async function utama() {
   const app = await Aplikasi.mulai({ asalBackend: backend.asal, hostMedia: `${backend.asal}/media`, pengaturan });
   try {
     await tunggu(async () => (await app.eksekusi<string>("return location.pathname")) === "/utama", 60000, "the till");
+    if (process.env.BENCH_RINCI) await app.eksekusi(SKRIP_CATAT_JEMBATAN);
     await tunggu(() => app.eksekusi<boolean>("return document.querySelectorAll('[data-tur=kasir-daftar-produk] [data-kunci]').length > 0"), 120000, "the grid");
+    const gridMuncul = await app.eksekusi<number>("return performance.now()");
     await fetch(`${app.sesi.dasar}/session/${app.sesi.id}/timeouts`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ script: 120000 }) });
     const tenang = await app.sesi.eksekusiAsinkron<number>(SKRIP_TENANG, []);
     console.log(`the page went quiet ${tenang} ms after the grid appeared (last frame gap over 50 ms)`);
+    if (process.env.BENCH_RINCI) {
+      // Absent when the page was loaded again since (a showcase slower than the loading limit).
+      const panggilan = (await app.eksekusi<{ t: number; cmd: string }[] | null>("return window.__jembatan ?? null")) ?? [];
+      if (panggilan.length === 0) console.log("  bridge calls not recorded: the page was loaded again after the till appeared");
+      const sesudah = panggilan.filter((p) => p.t >= gridMuncul);
+      const per = new Map<string, number>();
+      for (const p of sesudah) per.set(p.cmd, (per.get(p.cmd) ?? 0) + 1);
+      console.log(`  bridge calls before the grid ${panggilan.length - sesudah.length}, after it until quiet ${sesudah.length}: ${[...per].map(([c, n]) => `${c} ${n}`).join(", ")}`);
+    }
     await app.eksekusi(SKRIP_PASANG);
     for (let i = 0; i < PUTARAN; i++) {
       for (const k of KUERI) {
