@@ -20,7 +20,13 @@ const selesai = arguments[arguments.length - 1];
 const tunggu = () => {
   const tiba = performance.getEntriesByName("etalase-tiba").at(-1);
   const gambar = performance.getEntriesByName("etalase-tergambar").at(-1);
-  if (tiba && gambar && gambar.startTime >= tiba.startTime) selesai({ ms: gambar.startTime - tiba.startTime, kartu: document.querySelectorAll("[data-tur=kasir-daftar-produk] [data-kunci]").length });
+  const terpasang = performance.getEntriesByName("etalase-terpasang").at(-1);
+  if (tiba && gambar && gambar.startTime >= tiba.startTime) selesai({
+    ms: gambar.startTime - tiba.startTime,
+    // The synchronous part: stock figures, order and the grid's elements (builds without the mark: -1).
+    sinkron: terpasang ? terpasang.startTime - tiba.startTime : -1,
+    kartu: document.querySelectorAll("[data-tur=kasir-daftar-produk] [data-kunci]").length,
+  });
   else setTimeout(tunggu, 50);
 };
 tunggu();`;
@@ -65,6 +71,7 @@ async function utama() {
   try {
     await fetch(`${app.sesi.dasar}/session/${app.sesi.id}/timeouts`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ script: 300000 }) });
     const muat: number[] = [];
+    const muatSinkron: number[] = [];
     let kartu = 0;
     for (let i = 0; i < MUAT; i++) {
       if (i > 0) {
@@ -72,11 +79,13 @@ async function utama() {
         await app.eksekusi("performance.clearMarks(); location.replace('/');");
       }
       await tunggu(async () => (await app.eksekusi<string>("return location.pathname")) === "/utama", 60000, "the till");
-      const h = await app.sesi.eksekusiAsinkron<{ ms: number; kartu: number }>(SKRIP_MUAT, []);
+      const h = await app.sesi.eksekusiAsinkron<{ ms: number; sinkron: number; kartu: number }>(SKRIP_MUAT, []);
       muat.push(h.ms);
+      muatSinkron.push(h.sinkron);
       kartu = h.kartu;
     }
     console.log(`showcase of ${N + 14} products: data arrival → the frame that draws the grid: ${muat.map((m) => m.toFixed(1)).join(", ")} ms (median ${median(muat).toFixed(1)}); ${kartu} cards drawn`);
+    console.log(`  of which synchronous (stock figures, order, the grid's elements): ${muatSinkron.map((m) => m.toFixed(1)).join(", ")} ms`);
 
     const ubah = await app.sesi.eksekusiAsinkron<{ sinkron: number; bingkai: number }[]>(SKRIP_UBAH, [PERUBAHAN]);
     const sinkron = ubah.map((u) => u.sinkron);

@@ -75,21 +75,19 @@ export default function TampilanKasir(props: {
 
   onMount(() => {
     const ni = props["ni-tempat-usaha"];
-    // Marks for the benchmark: the later of the two downloads arrives, then the frame that draws the grid.
+    // Marks for the benchmark: the later of the two downloads arrives, its synchronous work (stock
+    // figures, order, the grid's elements) is done, then the frame that draws the grid.
     let tiba = 0;
-    const tandaiTiba = () => {
-      if (++tiba !== 2) return;
-      performance.mark("etalase-tiba");
+    const tandaiTiba = (terapkan: () => void) => {
+      const terakhir = ++tiba === 2;
+      if (terakhir) performance.mark("etalase-tiba");
+      terapkan();
+      if (!terakhir) return;
+      performance.mark("etalase-terpasang");
       requestAnimationFrame(() => performance.mark("etalase-tergambar"));
     };
-    void unduhEtalase(ni).then((r) => {
-      tandaiTiba();
-      setEtalase(() => r);
-    });
-    void unduhStok(ni).then((r) => {
-      tandaiTiba();
-      setStok(() => r);
-    });
+    void unduhEtalase(ni).then((r) => tandaiTiba(() => setEtalase(() => r)));
+    void unduhStok(ni).then((r) => tandaiTiba(() => setStok(() => r)));
     muatNomor();
     void unduhSatuanHarga().then((r) => setSatuanHarga(() => r));
     // The order of this session that a crash, a kill or a reload left behind.
