@@ -7,6 +7,7 @@
 #   BENCH_PRODUK="5000 50000" ...     the cashier bench's catalogue sizes (these by default)
 #   BENCH_PRODUK_CARI=20000 ...       the search bench's catalogue size
 #   BENCH_RENDAM=500 ...              also the till soak: that many sales in a row (long; off by default)
+#   BENCH_POTONG="jendela baris" ...  also those pieces of a sale, each repeated alone (bench/rendam-potong.ts)
 set -euo pipefail
 AKAR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$AKAR"
@@ -109,6 +110,10 @@ if [[ -n "${BENCH_RENDAM:-}" ]]; then
   catat "(g) the till left open: $BENCH_RENDAM sales in a row"
   ukur nice node --import tsx bench/rendam-kasir.ts "$OTOMASI/tendara" "$BENCH_RENDAM"
 fi
+for potong in ${BENCH_POTONG:-}; do
+  catat "(g2) one piece of a sale repeated alone: $potong"
+  ukur nice node --import tsx bench/rendam-potong.ts "$OTOMASI/tendara" "$potong" "${BENCH_POTONG_KALI:-200}"
+done
 
 catat "summary (page: $(cat "$KERJA/halaman.txt" 2>/dev/null || echo unknown); load average now: $(cut -d' ' -f1-3 /proc/loadavg))"
 node -e '

@@ -1,0 +1,133 @@
+// (g2) One piece of a sale, repeated alone: for telling which part of a sale the web process keeps.
+// The till soak (rendam-kasir.ts) says that memory grows; this says whether a given piece does, by
+// repeating only it in the real program (reference backend) and reading the web process after
+// each block: its anonymous PSS, and how much of that sits in the C library's heap (GTK, cairo,
+// glib) against WebKit's own allocator and the JavaScript heap, which live in anonymous mappings.
+// A piece that keeps something grows in a straight line; one that only warms up levels off.
+// Usage: node --import tsx bench/rendam-potong.ts AUTOMATION_BINARY PIECE [TIMES] [BLOCK]
+//   PIECE: kosong      a driver script that does nothing (what the measuring itself costs)
+//          panggil     a bridge command answered at once (store.get), 100 a script
+//          relay       a bridge command answered later (api to the backend), 100 a script
+//          jendela     the payment method window opened and closed by Escape
+//          baris       a product added to the order and removed with Delete
+//          notifikasi  "Bayar" on an empty order: a red notification shown until it leaves
+//          jual        a whole sale, as the till soak makes it
+//   TIMES defaults to 200 repetitions, BLOCK (repetitions between readings) to TIMES / 4.
+import { readFileSync } from "node:fs";
+import { pohon, pssAnonKiB, sesiTerbuka, skripJual, tidur } from "./lib.ts";
+
+const [biner, potong, kaliTeks, blokTeks] = process.argv.slice(2);
+const KALI = Number(kaliTeks ?? 200);
+const BLOK = Number(blokTeks ?? Math.max(1, Math.floor(KALI / 4)));
+const TENANG_MS = 4000;
+
+// Each script ends by calling the driver's callback; they use only what a user's clicks and keys reach.
+const SELESAI = "const selesai = arguments[arguments.length - 1];";
+const panggil = (cmd: string, args: unknown) => `${SELESAI}
+let sisa = 100;
+const id0 = 1e9 + Math.floor(Math.random() * 1e6) * 100;
+const dengar = (e) => { const j = JSON.parse(e.detail); if (j.id >= id0 && j.id < id0 + 100 && --sisa === 0) { document.removeEventListener("tendara:jawab", dengar); selesai({ ok: true }); } };
+document.addEventListener("tendara:jawab", dengar);
+for (let i = 0; i < 100; i++) document.dispatchEvent(new CustomEvent("tendara:panggil", { detail: JSON.stringify({ id: id0 + i, cmd: ${JSON.stringify(cmd)}, args: ${JSON.stringify(args)} }) }));`;
+const langkah = (badan: string) => `${SELESAI}
+let tahap = 0;
+const form = document.querySelector("[data-panel-pesanan]");
+const kartu = document.querySelector("[data-tur=kasir-daftar-produk] [data-kunci] button:not([data-tur])");
+const jalan = () => { ${badan} setTimeout(jalan, 40); };
+jalan();`;
+
+const SKRIP: Record<string, { skrip: string; siapkan?: string }> = {
+  kosong: { skrip: `${SELESAI} let i = 0; const j = () => { if (++i > 5) return selesai({ ok: true }); setTimeout(j, 20); }; j();` },
+  panggil: { skrip: panggil("store.get", { path: "tendara.json", key: "Ni" }) },
+  relay: { skrip: panggil("api", { alamat: "/", kuki: "" }) },
+  jendela: {
+    // One line in the order, so "Bayar" opens the window.
+    siapkan: `document.querySelector("[data-tur=kasir-daftar-produk] [data-kunci] button:not([data-tur])").click();`,
+    skrip: langkah(`const d = document.querySelector("#jendela [role=dialog]:not([inert])");
+      if (tahap === 0 && !document.querySelector("#jendela [role=dialog]")) { form.requestSubmit(); tahap = 1; }
+      else if (tahap === 1 && d) { document.dispatchEvent(new KeyboardEvent("keyup", { key: "Escape" })); tahap = 2; }
+      else if (tahap === 2 && !document.querySelector("#jendela [role=dialog]")) return selesai({ ok: true });`),
+  },
+  baris: {
+    skrip: langkah(`if (tahap === 0) { kartu.click(); tahap = 1; }
+      else if (tahap === 1) { document.body.dispatchEvent(new KeyboardEvent("keydown", { key: "Delete", bubbles: true })); tahap = 2; }
+      else return selesai({ ok: true });`),
+  },
+  notifikasi: {
+    skrip: langkah(`const n = document.querySelector("#notifikasi [role=alert]");
+      if (tahap === 0 && !n) { form.requestSubmit(); tahap = 1; }
+      else if (tahap === 1 && n) tahap = 2;
+      else if (tahap === 2 && !n) return selesai({ ok: true });`),
+  },
+  jual: { skrip: skripJual() },
+};
+
+const dipilih = potong ? SKRIP[potong] : undefined;
+if (!biner || !dipilih || !Number.isInteger(KALI) || KALI < 1 || !Number.isInteger(BLOK) || BLOK < 1) {
+  console.error(`usage: rendam-potong.ts AUTOMATION_BINARY ${Object.keys(SKRIP).join("|")} [TIMES] [BLOCK]`);
+  process.exit(2);
+}
+const pilihan = dipilih;
+
+const mib = (kib: number) => (kib / 1024).toFixed(1);
+
+/** The web process's anonymous PSS, the C library heap's share of it, and its count of anonymous mappings. */
+function bacaWeb(pidProgram: number): string {
+  const web = pohon(pidProgram).filter((p) => p.nama.startsWith("WebKitWebProc"));
+  return web
+    .map(({ pid }) => {
+      const { anon } = pssAnonKiB(pid);
+      let heap = 0;
+      let petaAnon = 0;
+      let nama = "";
+      for (const baris of readFileSync(`/proc/${pid}/smaps`, "utf8").split("\n")) {
+        const kepala = baris.match(/^[0-9a-f]+-[0-9a-f]+ \S+ \S+ \S+ \S+\s*(.*)$/);
+        if (kepala) {
+          nama = kepala[1]!;
+          if (nama === "") petaAnon++;
+        } else if (nama === "[heap]" && baris.startsWith("Anonymous:")) heap += Number(baris.split(/\s+/)[1]);
+      }
+      return `web process anonymous ${mib(anon)} MiB (C heap ${mib(heap)}, other ${mib(anon - heap)}; ${petaAnon} anonymous mappings)`;
+    })
+    .join("; ");
+}
+
+async function utama() {
+  process.env.TENDARA_BIN = biner;
+  const { Aplikasi } = await import("../tests/e2e/lib/aplikasi.ts");
+  const { mulaiBackend } = await import("../tests/e2e/lib/backend.ts");
+  const { PrinterPalsu } = await import("../tests/e2e/lib/pty.ts");
+  const { tunggu } = await import("../tests/e2e/lib/proses.ts");
+
+  const backend = await mulaiBackend("demo");
+  const printer = await PrinterPalsu.mulai();
+  const pengaturan = await sesiTerbuka(backend.asal);
+  const app = await Aplikasi.mulai({ asalBackend: backend.asal, hostMedia: `${backend.asal}/media`, pengaturan: { ...pengaturan, MesinCetak: printer.jalur } });
+  try {
+    await fetch(`${app.sesi.dasar}/session/${app.sesi.id}/timeouts`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ script: 60000 }) });
+    await tunggu(async () => (await app.eksekusi<string>("return location.pathname")) === "/utama", 60000, "the till");
+    await tunggu(() => app.eksekusi<boolean>(`return !!document.querySelector("[data-tur=kasir-daftar-produk] [data-kunci] button:not([data-tur])")`), 60000, "the cards");
+    const pid = app.pidProgram();
+    if (pilihan.siapkan) await app.eksekusi(pilihan.siapkan);
+    await tidur(TENANG_MS);
+    console.log(`${potong} x0: ${bacaWeb(pid)}`);
+    const mulaiMs = Date.now();
+    for (let n = 1; n <= KALI; n++) {
+      const h = await app.sesi.eksekusiAsinkron<{ ok?: true; galat?: string }>(pilihan.skrip, []);
+      if (!h.ok) throw new Error(`${potong} ${n}: ${h.galat ?? "no answer"}`);
+      if (n % BLOK === 0 || n === KALI) {
+        await tidur(TENANG_MS);
+        console.log(`${potong} x${n}: ${bacaWeb(pid)}; ${((Date.now() - mulaiMs) / 1000).toFixed(0)} s so far`);
+      }
+    }
+  } finally {
+    await app.berhenti();
+    await printer.berhenti();
+    await backend.berhenti();
+  }
+}
+
+utama().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
