@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "aset.h"
+#include "gtk/fitur_webkit.h"
 #include "konfigurasi.h"
 
 namespace tendara {
@@ -234,6 +235,7 @@ WebKitWebView* buatJendela(Aplikasi& app, bool otomasi) {
 
   WebKitSettings* setelan = webkit_settings_new();
   webkit_settings_set_javascript_can_open_windows_automatically(setelan, FALSE);
+  aturFiturGambar(setelan);
 #ifdef TENDARA_OTOMASI
   webkit_settings_set_enable_developer_extras(setelan, TRUE);
 #endif
