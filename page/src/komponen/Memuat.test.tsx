@@ -1,3 +1,6 @@
+import { readFileSync, readdirSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
 import { fireEvent, render } from "@solidjs/testing-library";
 import { Show, createSignal } from "solid-js";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
@@ -73,7 +76,20 @@ describe("Memuat", () => {
     ));
     const logo = container.querySelector("img")!;
     expect([logo.getAttribute("src"), logo.width, logo.height]).toEqual(["/logo-tendara.png", 240, 240]);
-    expect(container.querySelector("svg.animate-spin")).not.toBeNull();
+    expect(container.querySelector("svg.putar-langkah")).not.toBeNull();
+  });
+
+  it("turns its circle once a second in steps: a smooth spin repaints the page on every screen refresh", () => {
+    const css = readFileSync(join(dirname(fileURLToPath(import.meta.url)), "../gaya.css"), "utf8");
+    const aturan = css.match(/@utility putar-langkah\s*{([^}]*)}/)?.[1] ?? "";
+    expect(aturan).toMatch(/animation:\s*putar-langkah\s+1s\s+steps\(\d+,\s*end\)\s+infinite/);
+    // No view keeps the per-frame spin.
+    const sumber = (d: string): string[] =>
+      readdirSync(d, { withFileTypes: true }).flatMap((e) =>
+        e.isDirectory() ? sumber(join(d, e.name)) : /\.tsx?$/.test(e.name) && !/\.test\./.test(e.name) ? [join(d, e.name)] : [],
+      );
+    const berputar = sumber(join(dirname(fileURLToPath(import.meta.url)), "..")).filter((f) => readFileSync(f, "utf8").includes("animate-spin"));
+    expect(berputar).toEqual([]);
   });
 });
 

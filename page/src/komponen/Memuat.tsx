@@ -31,7 +31,7 @@ export default function Memuat(props: { M: Accessor<DeskriptorMemuat>; "tanpa-mu
       </Match>
       <Match when={props.M().tipe === "lingkaran"}>
         <div class="flex h-full w-full items-center justify-center" role="status" aria-label="Memuat">
-          <LoaderCircle size={24} class="animate-spin" />
+          <LoaderCircle size={24} class="putar-langkah" />
         </div>
       </Match>
     </Switch>

@@ -66,7 +66,7 @@ export default function TabPembaruan() {
           </Match>
           <Match when={mesin.fase() === "memeriksa"}>
             <div class="flex flex-col items-center gap-3 p-6 text-center" role="status">
-              <LoaderCircle size={32} class="animate-spin text-terang-biru dark:text-sky-400" />
+              <LoaderCircle size={32} class="putar-langkah text-terang-biru dark:text-sky-400" />
               <p class="text-slate-600 dark:text-slate-300">Menghubungi server pembaruan...</p>
             </div>
           </Match>
@@ -120,7 +120,7 @@ export default function TabPembaruan() {
             <div class="flex flex-col gap-3 rounded-xl bg-slate-100 p-5 dark:bg-slate-800">
               <div class="flex items-center justify-between gap-3">
                 <p class="flex items-center gap-2 font-semibold">
-                  <LoaderCircle size={16} class="animate-spin" />
+                  <LoaderCircle size={16} class="putar-langkah" />
                   Mengunduh dan Memasang Pembaruan...
                 </p>
                 <span class="font-bold" data-persen="">
