@@ -97,6 +97,8 @@ catat "(h) relay round trip, still and animating"
 ukur nice node --import tsx bench/relay.ts "$OTOMASI/tendara" "$KERJA/curl-segar" 300 "${BENCH_ULANG_RELAY:-3}"
 catat "(c) idle memory"
 ukur nice node --import tsx bench/memori.ts "$OTOMASI/tendara" "$DIST" "$KERJA/tunggu-judul" 3
+catat "(c2) idle CPU: the guide, a loading indicator, a still screen"
+ukur nice node --import tsx bench/cpu-diam.ts "$OTOMASI/tendara" "${BENCH_ULANG_CPU:-3}"
 catat "(e) receipt transfer on a pty"
 ukur bash bench/sambira.sh "$RILIS"
 # Each size in BENCH_PRODUK (space separated) is one run of its own.
