@@ -103,6 +103,8 @@ const baris = () =>
   [...panel().querySelectorAll("[data-baris]")].map((b) => `${b.querySelector("p")!.textContent} ×${b.querySelector("[data-jumlah]")!.textContent}`);
 const jendela = () => within(document.getElementById("jendela")!);
 const unggahan = () => jembatan.panggilanDari("api").filter((a) => a.alamat === "/tendara/utama/unggah-transaksi-produk");
+const ALAMAT_STOK = "/tendara/utama/unduh-stok-produk-dan-bahan-baku-etalase";
+const unduhanStok = () => jembatan.panggilanDari("api").filter((a) => a.alamat === ALAMAT_STOK).length;
 
 async function siap() {
   await waitFor(() => expect(grid().querySelectorAll("[data-kunci]").length).toBe(4));
@@ -263,9 +265,9 @@ describe("daily number", () => {
 });
 
 describe("payment", () => {
-  async function pesanRoti(diskon = "") {
+  async function pesanRoti(diskon = "", koneksi?: Accessor<boolean>) {
     backend();
-    tampil();
+    tampil(koneksi);
     await siap();
     fireEvent.click(kartu("Roti Bakar"));
     await waitFor(() => expect(baris()).toEqual(["Roti Bakar ×1"]));
@@ -497,10 +499,10 @@ describe("payment", () => {
     const HILANG: HasilApi = "API tidak dapat diakses (1)";
     const kunciDari = (a: Record<string, unknown>) => a["kunci-idempotensi"] as string;
 
-    async function bayarTanpaBalasan(jawaban: () => HasilApi) {
+    async function bayarTanpaBalasan(jawaban: () => HasilApi, koneksi?: Accessor<boolean>) {
       jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9", MesinCetak: "/dev/ttyUSB0" });
       jembatan.atur("kirim", () => true as const);
-      await pesanRoti();
+      await pesanRoti("", koneksi);
       backend({ unggah: jawaban });
       await bukaTunai();
       for (const d of "20000") tekan(d);
@@ -562,7 +564,7 @@ describe("payment", () => {
       await waitFor(() => expect(jembatan.panggilanDari("kirim")).toEqual([{ muatan: { alamat: "/dev/ttyUSB0", data: struk } }]));
       await waitFor(() => expect(baris()).toEqual([]));
       expect(teksNotifikasi()).toBe("Transaksi berhasil");
-      // The stock downloaded again does not count the unsent sale yet: the till takes it off itself.
+      // The backend does not count the unsent sale yet: the till takes it off itself.
       await selesaikan();
       expect(baris()).toEqual([]);
       expect(sisa("Roti Bakar")).toBe("1");
@@ -570,6 +572,31 @@ describe("payment", () => {
       fireEvent.click(kartu("Roti Bakar"));
       await waitFor(() => expect(baris()).toEqual(["Roti Bakar ×1"]));
       expect(sisa("Roti Bakar")).toBe("0");
+    });
+    it("an offline sale asks no stock of a backend out of reach: no server failure covers it, and green asks again", async () => {
+      const [koneksi, setKoneksi] = createSignal(true);
+      await bayarTanpaBalasan(() => HILANG, koneksi);
+      setKoneksi(false);
+      // The stock is out of reach as well, as it is when the backend is.
+      let stok: HasilApi = HILANG;
+      const asli = jembatan.api;
+      jembatan.api = (a) => (a.alamat === ALAMAT_STOK ? stok : asli(a));
+      const sebelum = unduhanStok();
+      fireEvent.click(await jendela().findByText("Simpan & Cetak Offline"));
+      await jendela().findByText("Transaksi Berhasil!");
+      await selesaikan();
+      expect(teksNotifikasi()).toBe("Transaksi berhasil");
+      expect(unduhanStok()).toBe(sebelum);
+      expect(baris()).toEqual([]);
+      // Taken off locally: stock 2, one sold offline.
+      expect(sisa("Roti Bakar")).toBe("1");
+      // Green again: the figures are asked for once; the unsent sale still counts until it is sent.
+      stok = balasan(200, [STOK]);
+      setKoneksi(true);
+      await waitFor(() => expect(unduhanStok()).toBe(sebelum + 1));
+      await selesaikan();
+      expect(sisa("Roti Bakar")).toBe("1");
+      expect(teksNotifikasi()).not.toContain("Kesalahan server");
     });
   });
 

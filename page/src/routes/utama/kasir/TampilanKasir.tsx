@@ -193,6 +193,14 @@ export default function TampilanKasir(props: {
     setBaris([]);
     await muatUlangStok(true);
   };
+  /**
+   * After an offline sale: an empty order, the figures lowered locally, and no download from a
+   * backend just found out of reach; the next online sale or a green indicator asks again.
+   */
+  const tundaStok = () => {
+    setBaris([]);
+    setStokTertinggal(true);
+  };
 
   const bayar = () => {
     if (mengunggah()) return;
@@ -203,7 +211,7 @@ export default function TampilanKasir(props: {
   };
 
   /** After a recorded or a kept sale: the change, the receipt, a fresh order. */
-  const selesaiJual = (uangKembali: number, struk: number[]) => {
+  const selesaiJual = (uangKembali: number, struk: number[], offline = false) => {
     setKunciBayar(null);
     void draf.hapus();
     setKembalian(uangKembali);
@@ -216,7 +224,8 @@ export default function TampilanKasir(props: {
       });
     cetakTerakhir();
     setForm(reconcile(formAwal()));
-    void segarkanStok();
+    if (offline) tundaStok();
+    else void segarkanStok();
     // The fresh order is the day's next one; the number shown must follow.
     muatNomor();
     layar.berhasil("Transaksi berhasil");
@@ -295,7 +304,7 @@ export default function TampilanKasir(props: {
       kembalian: uangKembali,
     });
     setTerjualOffline((s) => [...s, ...terjual]);
-    selesaiJual(uangKembali, struk);
+    selesaiJual(uangKembali, struk, true);
     void simpanStruk({ nomor: null, waktu, total, data: struk }).catch((e: unknown) => console.error(e));
   };
 
