@@ -673,6 +673,43 @@ describe("payment", () => {
       expect(unggahan()[0]!["kunci-idempotensi"]).toBe("kunci-lama-0000-0000-000000000000");
     });
 
+    it.each<[string, boolean]>([
+      ["as it was", false],
+      ["changed after the restart", true],
+    ])("a payment left unanswered by a kill opens the cash window with its amount when the order is %s", async (_n, diubah) => {
+      jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9", MesinCetak: "/dev/ttyUSB0" });
+      jembatan.atur("kirim", () => true as const);
+      backend({ unggah: () => balasan(200, [{ ni: "t1", nomor: 7, kembalian: 20000, total: 30000, struk: STRUK }]) });
+      const tunai = { tipe: "tunai", bank: "tunai" };
+      const badan = {
+        "ni-tempat-usaha": "tu-1", "ni-sesi": "sesi-9", "tipe-pesanan": null, "nama-pemesan": "",
+        "metode-pembayaran": tunai, "pertukaran-tunai": { diterima: 50000, kembalian: 20000 }, "ni-kupon": "",
+        diskon: { harga: 0, satuan: "Persen", jumlah: 0 }, layanan: { harga: 0, satuan: "Persen", jumlah: 0 }, "ni-pajak": [],
+        "detail-transaksi": [{ ni: "roti", varian: [], satuan: { Jumlah: "Pcs" }, jumlah: 2 }],
+      };
+      const form = { ...drafSesi("sesi-9").form, "nama-pemesan": "", diskon: badan.diskon, "metode-pembayaran": tunai, "pertukaran-tunai": badan["pertukaran-tunai"] };
+      simpanDraf({ ...drafSesi("sesi-9"), form, kunci: { kunci: "kunci-lama-0000-0000-000000000000", sidik: JSON.stringify(badan) } });
+      tampil();
+      await siap();
+      await waitFor(() => expect(baris()).toEqual(["Roti Bakar ×2"]));
+      if (diubah) {
+        fireEvent.click(kartu("Keripik"));
+        await waitFor(() => expect(baris()).toEqual(["Roti Bakar ×2", "Keripik ×3"]));
+      }
+      await bukaTunai();
+      expect(document.querySelector("[data-diterima]")!.textContent).toBe(diubah ? "Rp0" : "Rp50.000");
+      if (diubah) return;
+      expect(document.querySelector("[data-kembalian]")!.textContent).toContain("Rp20.000");
+      tekan("Enter");
+      // The same body under the same key: the backend answers with the sale it recorded.
+      await jendela().findByText("Transaksi Berhasil!");
+      expect(unggahan()).toHaveLength(1);
+      expect(unggahan()[0]!.muatan).toEqual(badan);
+      expect(unggahan()[0]!["kunci-idempotensi"]).toBe("kunci-lama-0000-0000-000000000000");
+      expect(document.querySelector("[data-kembalian-akhir]")!.textContent).toBe("Rp20.000");
+      await waitFor(() => expect(jembatan.panggilanDari("kirim")).toEqual([{ muatan: { alamat: "/dev/ttyUSB0", data: STRUK } }]));
+    });
+
     it("is removed when the view closes", async () => {
       jembatan.isiToko({ Ni: "akun-1", NiSesi: "sesi-9" });
       await pesanRoti();

@@ -20,8 +20,8 @@ import JendelaBerhasil from "./JendelaBerhasil";
 import JendelaMetode from "./JendelaMetode";
 import JendelaTunai from "./JendelaTunai";
 import JendelaVarian from "./JendelaVarian";
-import { kirimTransaksi, siapkanTransaksi, stokTerbaca, unduhEtalase, unduhNomorHarian, unduhSatuanHarga, unduhStok, type HasilEtalase, type HasilNomor, type HasilSatuanHarga, type HasilStok, type HasilUnggah } from "./kasir.data";
-import { kunciUntuk, type KunciBayar } from "./kunci";
+import { badanTransaksi, kirimTransaksi, siapkanTransaksi, stokTerbaca, unduhEtalase, unduhNomorHarian, unduhSatuanHarga, unduhStok, type HasilEtalase, type HasilNomor, type HasilSatuanHarga, type HasilStok, type HasilUnggah } from "./kasir.data";
+import { diterimaTertunda, kunciUntuk, type KunciBayar } from "./kunci";
 import { aksiKunci, isianTeks } from "./kunci-kasir";
 import PanelPesanan from "./PanelPesanan";
 import { aturJumlah, formAwal, hitungJumlah, jumlahBaris, kurangiBaris } from "./pesanan";
@@ -55,6 +55,8 @@ export default function TampilanKasir(props: {
   const [takTerkirim, setTakTerkirim] = createSignal<{ badan: TransaksiProduk; kunci: string } | null>(null);
   // Lines sold offline: taken off the stock figures until the backend's own figures count them.
   const [terjualOffline, setTerjualOffline] = createSignal<BarisPesanan[]>([]);
+  // The key a restart found in the draft: its payment may be recorded, unanswered.
+  let kunciPulih: KunciBayar | null = null;
   const draf = buatPenyimpanDraf();
   const [niSesi, setNiSesi] = createSignal<string>();
 
@@ -98,6 +100,7 @@ export default function TampilanKasir(props: {
         setBaris(d.baris);
         setForm(reconcile(d.form));
         setKunciBayar(d.kunci);
+        kunciPulih = d.kunci;
       }
       setNiSesi(sesi);
     })().catch((e: unknown) => {
@@ -380,6 +383,19 @@ export default function TampilanKasir(props: {
     queueMicrotask(() => kendali?.fokusGrid());
   };
 
+  /**
+   * The cash the window opens with: a sale that got no reply keeps its amount; so does the payment
+   * a restart found unanswered, while the order is still that one, so paying again sends the same
+   * body under the same key and the backend answers with the sale it recorded.
+   */
+  const diterimaAwal = (): number | undefined => {
+    const t = takTerkirim();
+    if (t) return t.badan["pertukaran-tunai"].diterima;
+    const k = kunciBayar();
+    if (k === null || k !== kunciPulih) return undefined;
+    return diterimaTertunda(k, badanTransaksi(props["ni-tempat-usaha"], niSesi() ?? "", { ...form, "metode-pembayaran": { tipe: "tunai", bank: "tunai" } }, baris()));
+  };
+
   const bayarTunai = (diterima: number) => {
     if (mengunggah()) return;
     const total = jumlah().total;
@@ -447,7 +463,7 @@ export default function TampilanKasir(props: {
                 setTakTerkirim(null);
                 setTahap(null);
               }}
-              awal={takTerkirim()?.badan["pertukaran-tunai"].diterima}
+              awal={diterimaAwal()}
               offline={takTerkirim() ? { pesan: PESAN_KESALAHAN_SERVER, simpan: () => void simpanOffline() } : undefined}
             />
           </Show>

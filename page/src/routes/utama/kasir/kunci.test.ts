@@ -2,7 +2,7 @@ import type { TransaksiProduk } from "@tendara/contract";
 import { describe, expect, it } from "vitest";
 import type { BarisPesanan } from "./etalase";
 import { badanTransaksi } from "./kasir.data";
-import { buatKunci, kunciUntuk } from "./kunci";
+import { buatKunci, diterimaTertunda, kunciUntuk } from "./kunci";
 import { formAwal, type FormPesanan } from "./pesanan";
 
 const BARIS: BarisPesanan[] = [
@@ -42,5 +42,29 @@ describe("the payment key", () => {
 
   it("is made new when none is kept", () => {
     expect(kunciUntuk(null, badan(), () => "kunci-satu-xxxxxxxxxx").kunci).toBe("kunci-satu-xxxxxxxxxx");
+  });
+});
+
+describe("the cash of a payment left unanswered", () => {
+  const k = kunciUntuk(null, badan(), () => "kunci-pertama-xxxxxxxx");
+  // The order as it stands, before any cash is counted for it.
+  const belumDibayar = (form: FormPesanan = FORM, baris: BarisPesanan[] = BARIS) => badan({ ...form, "pertukaran-tunai": { diterima: 0, kembalian: 0 } }, baris);
+
+  it.each<[string, ReturnType<typeof kunciUntuk> | null, TransaksiProduk, number | undefined]>([
+    ["the same order", k, belumDibayar(), 70000],
+    ["the same order with other cash typed", k, badan({ ...FORM, "pertukaran-tunai": { diterima: 100000, kembalian: 37000 } }), 70000],
+    ["a line's quantity changed", k, belumDibayar(FORM, [{ ...BARIS[0]!, jumlah: 3 }, BARIS[1]!]), undefined],
+    ["the discount changed", k, belumDibayar({ ...FORM, diskon: { harga: 10, satuan: "Persen", jumlah: 0 } }), undefined],
+    ["the name changed", k, belumDibayar({ ...FORM, "nama-pemesan": "Sari" }), undefined],
+    ["no key kept", null, belumDibayar(), undefined],
+    ["a key whose body cannot be read", { kunci: "x", sidik: "{" }, belumDibayar(), undefined],
+  ])("%s", (_n, kunci, b, diterima) => {
+    expect(diterimaTertunda(kunci, b)).toBe(diterima);
+  });
+
+  it("gives back exactly the body the key was made for", () => {
+    const d = diterimaTertunda(k, belumDibayar())!;
+    const lagi = badan({ ...FORM, "pertukaran-tunai": { diterima: d, kembalian: d - 63000 } });
+    expect(kunciUntuk(k, lagi).kunci).toBe("kunci-pertama-xxxxxxxx");
   });
 });

@@ -23,3 +23,20 @@ export function kunciUntuk(lama: KunciBayar | null, badan: TransaksiProduk, buat
   const sidik = JSON.stringify(badan);
   return lama !== null && lama.sidik === sidik ? lama : { kunci: buat(), sidik };
 }
+
+/**
+ * The cash received of the payment a kept key was made for, while the order is still that one:
+ * paying it again sends the same body under the same key. Otherwise undefined.
+ */
+export function diterimaTertunda(k: KunciBayar | null, badan: TransaksiProduk): number | undefined {
+  if (k === null) return undefined;
+  let lama: Partial<TransaksiProduk>;
+  try {
+    lama = JSON.parse(k.sidik) as Partial<TransaksiProduk>;
+  } catch {
+    return undefined;
+  }
+  const tunai = lama["pertukaran-tunai"];
+  if (typeof tunai?.diterima !== "number") return undefined;
+  return JSON.stringify({ ...badan, "pertukaran-tunai": tunai }) === k.sidik ? tunai.diterima : undefined;
+}
