@@ -3,9 +3,10 @@ import { fireEvent, render, screen, waitFor } from "@solidjs/testing-library";
 import type { ArgumenApi, HasilApi } from "@tendara/contract";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { balasan, selesaikan } from "../../uji/bantu";
-import { isiUang, kolomUang } from "../../uji/sesi";
+import { isiUang, kolomUang, teksNotifikasi } from "../../uji/sesi";
 import { jembatan } from "../../uji/siapkan";
 import Utama, { SELANG_PROBE_MS } from "./utama";
+import { PESAN_DITOLAK_DIHAPUS } from "./utama/JendelaDitolak";
 
 const KUNCI = { Ni: "akun-1", NiTempatUsaha: "tu-1", NiPengguna: "p-1", TipePengguna: "Kasir", NiSesi: "sesi-9" };
 
@@ -283,5 +284,105 @@ describe("sales kept offline", () => {
     expect(jembatan.panggilanDari("api").map((a) => a.alamat).includes("/modul/tendara/unggah-sesi-selesai")).toBe(lanjut);
     expect(jembatan.nilaiToko("NiSesi")).toEqual(lanjut ? undefined : { value: "sesi-9" });
     expect(jembatan.namaSimpanan("antrean")).toHaveLength(1);
+  });
+});
+
+describe("sales the backend refused", () => {
+  const WAKTU = new Date(2026, 11, 14, 9, 5).getTime();
+  const entri = (i: number, waktu: number, total: number, alasan: string) => {
+    const kunci = `kunci-tolak-${i}-0000-000000000000`;
+    return [`00000000000000${i}-${kunci}.json`, JSON.stringify({ waktu, kunci, "ni-sesi": "sesi-9", badan: { urutan: i }, total, diterima: total, kembalian: 0, alasan })] as const;
+  };
+  const tolakan = () =>
+    jembatan.simpanan.set(
+      "ditolak",
+      new Map([entri(1, WAKTU, 15000, "Produk sudah dihapus"), entri(2, WAKTU + 90_000, 13500.5, "Stok Roti Bakar tidak cukup")]),
+    );
+  const tombolDitolak = () => document.querySelector<HTMLButtonElement>("[data-ditolak]");
+  const daftar = () => document.querySelector("#jendela [data-daftar-ditolak]:not([inert] *)");
+  const barisDitolak = () =>
+    [...document.querySelectorAll("#jendela [data-daftar-ditolak] li")].map((li) => [...li.querySelectorAll("span, [data-alasan]")].map((e) => e.textContent?.trim()));
+  const lepasEscape = () => fireEvent.keyUp(document, { key: "Escape" });
+
+  async function buka() {
+    jembatan.isiToko(KUNCI);
+    tolakan();
+    backend();
+    tampil();
+    await waitFor(() => expect(tombolDitolak()?.textContent).toBe("2 ditolak"));
+    fireEvent.click(tombolDitolak()!);
+    await waitFor(() => expect(barisDitolak()).toHaveLength(2));
+  }
+
+  it("are counted in the header as a button that lists each, newest first, with time, total and the backend's text", async () => {
+    await buka();
+    expect(document.querySelector("#jendela h2")?.textContent).toBe("Penjualan Ditolak");
+    expect(barisDitolak()).toEqual([
+      ["14/12/2026 09:06", "Rp13.500,50", "Stok Roti Bakar tidak cukup"],
+      ["14/12/2026 09:05", "Rp15.000,00", "Produk sudah dihapus"],
+    ]);
+    // From the keyboard: "Tutup" has the focus, Tab reaches each sale's delete, Escape closes.
+    await waitFor(() => expect(document.activeElement?.textContent?.trim()).toBe("Tutup"));
+    expect([...daftar()!.querySelectorAll("li button")].map((b) => b.getAttribute("aria-label"))).toEqual(["Hapus penjualan", "Hapus penjualan"]);
+    lepasEscape();
+    await waitFor(() => expect(daftar()).toBeNull());
+    expect(jembatan.namaSimpanan("ditolak")).toHaveLength(2);
+  });
+
+  it("none kept: no count in the header", async () => {
+    jembatan.isiToko(KUNCI);
+    backend();
+    tampil();
+    await screen.findByLabelText("Buka menu");
+    await selesaikan();
+    expect(tombolDitolak()).toBeNull();
+  });
+
+  it("one goes only after the cashier confirms; Batal and Escape keep it", async () => {
+    await buka();
+    const hapusYangLama = () => fireEvent.click(daftar()!.querySelectorAll<HTMLButtonElement>("li button")[1]!);
+    const konfirmasi = () => document.querySelector<HTMLElement>("#jendela [data-konfirmasi-hapus-ditolak]:not([inert] *)");
+
+    hapusYangLama();
+    await waitFor(() => expect(konfirmasi()?.textContent).toContain("Penjualan Rp15.000,00 (14/12/2026 09:05) dihapus dari perangkat ini"));
+    // The safe choice has the focus.
+    await waitFor(() => expect(document.activeElement?.textContent).toBe("Batal"));
+    fireEvent.click(document.activeElement!);
+    await waitFor(() => expect(konfirmasi()).toBeNull());
+    hapusYangLama();
+    await waitFor(() => expect(konfirmasi()).not.toBeNull());
+    // Escape closes the question only, not the list beneath it.
+    lepasEscape();
+    await waitFor(() => expect(konfirmasi()).toBeNull());
+    expect(daftar()).not.toBeNull();
+    expect(jembatan.namaSimpanan("ditolak")).toHaveLength(2);
+
+    hapusYangLama();
+    await waitFor(() => expect(konfirmasi()).not.toBeNull());
+    fireEvent.click([...konfirmasi()!.querySelectorAll("button")].find((b) => b.textContent === "Hapus")!);
+    await waitFor(() => expect(barisDitolak()).toEqual([["14/12/2026 09:06", "Rp13.500,50", "Stok Roti Bakar tidak cukup"]]));
+    expect(teksNotifikasi()).toBe(PESAN_DITOLAK_DIHAPUS);
+    expect(jembatan.namaSimpanan("ditolak")).toEqual([entri(2, 0, 0, "")[0]]);
+    expect(tombolDitolak()?.textContent).toBe("1 ditolak");
+
+    fireEvent.click(daftar()!.querySelector<HTMLButtonElement>("li button")!);
+    await waitFor(() => expect(konfirmasi()).not.toBeNull());
+    fireEvent.click([...konfirmasi()!.querySelectorAll("button")].find((b) => b.textContent === "Hapus")!);
+    await waitFor(() => expect(daftar()?.textContent).toContain("Tidak ada penjualan ditolak"));
+    expect(tombolDitolak()).toBeNull();
+  });
+
+  it("a queued sale the backend refuses when the connection returns shows up in the count", async () => {
+    jembatan.isiToko(KUNCI);
+    const kunci = "kunci-antre-1-0000-000000000000";
+    jembatan.simpanan.set("antrean", new Map([[`000000000000001-${kunci}.json`, JSON.stringify({ waktu: 1, kunci, "ni-sesi": "sesi-9", badan: { urutan: 1 }, total: 1000, diterima: 1000, kembalian: 0 })]]));
+    backend();
+    const dasar = jembatan.api;
+    jembatan.api = (a) => (a.alamat === "/tendara/utama/unggah-transaksi-produk" ? balasan(422, "Produk sudah dihapus") : dasar(a));
+    tampil();
+    await waitFor(() => expect(tombolDitolak()?.textContent).toBe("1 ditolak"));
+    expect(document.querySelector("[data-belum-terkirim]")).toBeNull();
+    fireEvent.click(tombolDitolak()!);
+    await waitFor(() => expect(barisDitolak().map((b) => b[2])).toEqual(["Produk sudah dihapus"]));
   });
 });

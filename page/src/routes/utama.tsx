@@ -12,7 +12,8 @@ import { probeKoneksi } from "../layanan/koneksi";
 import { daftarkanLayarUtama, lepasLayarUtama, siapTur } from "../layanan/tur";
 import { akhiriSesi, keluarAkun } from "../penyimpanan";
 import JendelaBelumTerkirim from "./utama/JendelaBelumTerkirim";
-import { jumlahBelumTerkirim, kirimAntrean, perbaruiJumlahAntrean } from "./utama/kasir/antrean";
+import JendelaDitolak from "./utama/JendelaDitolak";
+import { jumlahBelumTerkirim, jumlahDitolak, kirimAntrean, perbaruiJumlahAntrean } from "./utama/kasir/antrean";
 import { hapusDraf } from "./utama/kasir/draf";
 import Header from "./utama/Header";
 import MenuNavigasi, { LatarMenu } from "./utama/MenuNavigasi";
@@ -46,6 +47,7 @@ export default function Utama() {
   // The exit and closing cash waiting for the cashier to accept that unsent sales stay behind.
   const [menungguKonfirmasi, setMenungguKonfirmasi] = createSignal<{ posisi: string; uangTunai: number } | null>(null);
   const [konfigurasi] = createResource(konfigurasiAplikasi);
+  const [ditolakTerbuka, setDitolakTerbuka] = createSignal(false);
 
   onMount(async () => {
     const k = await bacaKunciUtama();
@@ -164,6 +166,8 @@ export default function Utama() {
               <Header
                 status-koneksi={koneksi()}
                 belum-terkirim={jumlahBelumTerkirim()}
+                ditolak={jumlahDitolak()}
+                buka-ditolak={() => setDitolakTerbuka(true)}
                 pengguna={p()}
                 posisi-navigasi={posisi()}
                 atur-posisi-navigasi={pilihPosisi}
@@ -210,6 +214,11 @@ export default function Utama() {
               <LapisanJendela>
                 <Show when={menungguTunai() !== null}>
                   <JendelaMasukanUangTunai fungsi={setelahTunai} atur-ulang={() => setMenungguTunai(null)} />
+                </Show>
+              </LapisanJendela>
+              <LapisanJendela>
+                <Show when={ditolakTerbuka()}>
+                  <JendelaDitolak atur-ulang={() => setDitolakTerbuka(false)} />
                 </Show>
               </LapisanJendela>
               <LapisanJendela>

@@ -12,6 +12,9 @@ export interface PropsHeader {
   "status-koneksi": boolean;
   /** Sales kept offline and not yet sent. */
   "belum-terkirim"?: number;
+  /** Sales the backend refused with a text, kept for the shop to look at. */
+  ditolak?: number;
+  "buka-ditolak"?: () => void;
   pengguna: { tipe: string; "nama-pengguna": string };
   "posisi-navigasi": string;
   "atur-posisi-navigasi": (posisi: string) => void;
@@ -70,6 +73,16 @@ export default function Header(props: PropsHeader) {
         <span class="shrink-0 rounded-full bg-amber-100 px-2 py-0.5 text-xs font-semibold text-amber-800 dark:bg-amber-950 dark:text-amber-200" data-belum-terkirim="">
           {props["belum-terkirim"]} belum terkirim
         </span>
+      </Show>
+      <Show when={(props.ditolak ?? 0) > 0}>
+        <button
+          type="button"
+          class="shrink-0 rounded-full bg-red-100 px-2 py-0.5 text-xs font-semibold text-red-800 hover:bg-red-200 focus:outline-none focus-visible:ring-2 focus-visible:ring-red-500 dark:bg-red-950 dark:text-red-200 dark:hover:bg-red-900"
+          data-ditolak=""
+          onClick={() => props["buka-ditolak"]?.()}
+        >
+          {props.ditolak} ditolak
+        </button>
       </Show>
       <Show when={platform() === "mobile"}>
         <Motion.button

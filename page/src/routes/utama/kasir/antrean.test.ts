@@ -2,7 +2,7 @@ import type { ArgumenApi, HasilApi, TransaksiProduk } from "@tendara/contract";
 import { describe, expect, it } from "vitest";
 import { balasan } from "../../../../uji/bantu";
 import { jembatan } from "../../../../uji/siapkan";
-import { daftarDitolak, jumlahBelumTerkirim, kirimAntrean, namaEntri, perbaruiJumlahAntrean, simpanKeAntrean, type EntriAntrean } from "./antrean";
+import { daftarDitolak, jumlahBelumTerkirim, jumlahDitolak, kirimAntrean, namaEntri, perbaruiJumlahAntrean, simpanKeAntrean, type EntriAntrean } from "./antrean";
 import { badanTransaksi } from "./kasir.data";
 import { formAwal } from "./pesanan";
 
@@ -49,6 +49,7 @@ describe("the unsent sales", () => {
     expect(sisa).toEqual(tersisa);
     expect((await daftarDitolak()).map((e) => `${e["ni-sesi"]}:${e.alasan}`)).toEqual(ditolak);
     expect(jumlahBelumTerkirim()).toBe(tersisa.length);
+    expect(jumlahDitolak()).toBe(ditolak.length);
   });
 
   it("a second call while a run is on its way sends nothing twice", async () => {

@@ -24,9 +24,20 @@ const [jumlah, setJumlah] = createSignal(0);
 /** How many sales are waiting to be sent, as the header shows it. */
 export const jumlahBelumTerkirim = jumlah;
 
+const [ditolak, setDitolak] = createSignal(0);
+/** How many refused sales are kept for the shop to look at, as the header shows it. */
+export const jumlahDitolak = ditolak;
+
+export async function perbaruiJumlahDitolak(): Promise<number> {
+  const n = (await daftarSimpanan("ditolak")).length;
+  setDitolak(n);
+  return n;
+}
+
 export async function perbaruiJumlahAntrean(): Promise<number> {
   const n = (await daftarSimpanan("antrean")).length;
   setJumlah(n);
+  await perbaruiJumlahDitolak();
   return n;
 }
 
@@ -82,12 +93,21 @@ export function kirimAntrean(): Promise<void> {
   return berjalan;
 }
 
+/** A kept refused sale and the file it is kept in. */
+export type DitolakTersimpan = EntriDitolak & { nama: string };
+
 /** The refused sales, oldest first. */
-export async function daftarDitolak(): Promise<EntriDitolak[]> {
-  const hasil: EntriDitolak[] = [];
+export async function daftarDitolak(): Promise<DitolakTersimpan[]> {
+  const hasil: DitolakTersimpan[] = [];
   for (const nama of await daftarSimpanan("ditolak")) {
     const isi = await bacaSimpanan("ditolak", nama);
-    if (isi !== null) hasil.push(JSON.parse(isi) as EntriDitolak);
+    if (isi !== null) hasil.push({ ...(JSON.parse(isi) as EntriDitolak), nama });
   }
   return hasil;
+}
+
+/** Removes one refused sale, once the cashier has seen it and said so. */
+export async function hapusDitolak(nama: string): Promise<void> {
+  await hapusSimpanan("ditolak", nama);
+  await perbaruiJumlahDitolak();
 }
