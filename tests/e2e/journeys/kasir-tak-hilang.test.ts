@@ -7,10 +7,11 @@ import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { Aplikasi } from "../lib/aplikasi.ts";
 import { mulaiBackend, type Backend } from "../lib/backend.ts";
-import { bukaSesiPemilikDemo, klikDiJendela, klikKartu, klikTeks, tungguJalur, tungguTeks } from "../lib/layar.ts";
+import { bukaSesiPemilikDemo, klikDiJendela, klikKartu, klikSaatDiam, klikTeks, tungguJalur, tungguJendelaTertutup, tungguTeks } from "../lib/layar.ts";
 import { Perantara } from "../lib/perantara.ts";
 import { tunggu } from "../lib/proses.ts";
 import { PrinterPalsu } from "../lib/pty.ts";
+import { KUNCI } from "../lib/webdriver.ts";
 
 const UNGGAH = "/tendara/utama/unggah-transaksi-produk";
 // The automation build's short pause between tries of an unanswered sale (~30 s in all otherwise).
@@ -30,14 +31,14 @@ interface Meja {
   app: Aplikasi;
 }
 
-async function siapkanMeja(): Promise<Meja> {
+async function siapkanMeja(pengaturan: Record<string, string> = {}): Promise<Meja> {
   const backend = await mulaiBackend("demo");
   const perantara = await Perantara.mulai(backend.asal);
   const printer = await PrinterPalsu.mulai();
   const app = await Aplikasi.mulai({
     asalBackend: perantara.asal,
     hostMedia: `${backend.asal}/media`,
-    pengaturan: { MesinCetak: printer.jalur },
+    pengaturan: { MesinCetak: printer.jalur, ...pengaturan },
     env: ENV,
   });
   return { backend, perantara, printer, app };
@@ -188,5 +189,131 @@ describe("a till killed in the middle of an order", () => {
     assert.deepEqual(await baris(lagi), sebelum);
     assert.equal(await lagi.eksekusi<string>(`return document.querySelector("[data-panel-pesanan] input[inputmode=numeric]").value`), "10");
     assert.equal(await lagi.eksekusi<string>(`return document.querySelector("[data-total]").textContent`), totalSebelum);
+  });
+});
+
+/** Waits until the open windows have finished their entry: fully opaque and still between two looks. */
+async function tungguJendelaDiam(app: Aplikasi): Promise<void> {
+  let sebelum = "";
+  await tunggu(
+    async () => {
+      const kini = await app.eksekusi<string>(
+        `const d = [...document.querySelectorAll("#jendela [role=dialog]:not([inert])")];
+         if (d.length === 0 || d.some((e) => getComputedStyle(e).opacity !== "1")) return "";
+         return JSON.stringify(d.map((e) => e.querySelector("[role=document]")?.getBoundingClientRect()));`,
+      );
+      const diam = kini !== "" && kini === sebelum;
+      sebelum = kini;
+      if (!diam) await new Promise((r) => setTimeout(r, 200));
+      return diam || undefined;
+    },
+    15000,
+    "the window to settle",
+  );
+  // Settled in the page is not yet painted: on a busy machine the frame on screen can still be one
+  // of the entry's, half transparent. Two frames and a pause let the painted picture catch up.
+  await app.sesi.eksekusiAsinkron(`const selesai = arguments[arguments.length - 1]; requestAnimationFrame(() => requestAnimationFrame(() => selesai(true)));`);
+  await new Promise((r) => setTimeout(r, 700));
+}
+
+describe("a sale kept offline that the backend later refuses", () => {
+  const tema = process.env.TENDARA_E2E_TEMA === "gelap" ? "gelap" : "terang";
+  const m: Partial<Meja> = {};
+  before(async () => Object.assign(m, await siapkanMeja({ Tema: tema })));
+  after(() => bongkarMeja(m));
+  const layar = (nama: string) => m.app!.tangkapLayar(`kasir-tak-hilang-${nama}-${tema}`);
+  const PESAN_SERVER = "Kesalahan server, silakan coba beberapa saat lagi";
+
+  it("is sold offline with no server failure, then listed with the backend's text", async () => {
+    const { app, backend, perantara, printer } = m as Meja;
+    await bukaKasir(app);
+    // One recorded sale first: the receipt list then holds a numbered receipt and an offline one.
+    await juali(app, "Roti Bakar Cokelat");
+    await tungguTeks(app, "Transaksi Berhasil!", 20000);
+    await klikDiJendela(app, "Selesai");
+    await tunggu(async () => (await baris(app)).length === 0 || undefined, 10000, "an empty order");
+
+    void perantara.tolakSambungan(10 * 60_000);
+    await juali(app, "Es Teh Manis");
+    await tungguTeks(app, "Simpan & Cetak Offline", 20000);
+    await tungguJendelaDiam(app);
+    await layar("tunai-offline");
+    // Every notification from here on, as it is shown.
+    await app.eksekusi(`window.__notifikasi = [];
+      const n = document.getElementById("notifikasi");
+      new MutationObserver(() => window.__notifikasi.push(n.innerText)).observe(n, { subtree: true, childList: true, characterData: true });`);
+    await klikDiJendela(app, "Simpan & Cetak Offline");
+    await tungguTeks(app, "Transaksi Berhasil!", 15000);
+    await klikDiJendela(app, "Selesai");
+    await tunggu(async () => (await hitunganHeader(app)) === "1 belum terkirim" || undefined, 10000, `"1 belum terkirim"`);
+    // Long enough for the stock download a sale used to start to have failed.
+    await new Promise((r) => setTimeout(r, 3000));
+    const notifikasi = await app.eksekusi<string[]>("return window.__notifikasi");
+    assert.ok(notifikasi.some((t) => t.includes("Transaksi berhasil")), "the sale's own notification");
+    assert.ok(!notifikasi.some((t) => t.includes(PESAN_SERVER)), `no server failure after an offline sale: ${JSON.stringify(notifikasi)}`);
+    await tungguJendelaTertutup(app);
+    await layar("header-belum-terkirim");
+
+    // While the till was offline the product was taken off sale: the backend refuses the kept sale.
+    execFileSync("sqlite3", ["-cmd", ".timeout 5000", backend.db, "UPDATE produk SET data = json_set(data, '$.tipe', 'Nonaktif') WHERE json_extract(data, '$.nama') = 'Es Teh Manis'"]);
+    await perantara.terimaLagi();
+    const ditolak = () => app.eksekusi<string>(`return document.querySelector("[data-ditolak]")?.textContent ?? ""`);
+    await tunggu(async () => ((await ditolak()) === "1 ditolak" && (await hitunganHeader(app)) === "") || undefined, 40000, `"1 ditolak" in place of the unsent count`);
+    const berkas = readdirSync(join(app.direktoriData, "simpanan", "ditolak"));
+    assert.equal(berkas.length, 1, "the refused sale is kept");
+    assert.equal(JSON.parse(readFileSync(join(app.direktoriData, "simpanan", "ditolak", berkas[0]!), "utf8")).alasan, "Produk Es Teh Manis tidak tersedia");
+    await layar("header-ditolak");
+
+    await klikSaatDiam(app, "[data-ditolak]");
+    await tungguTeks(app, "Produk Es Teh Manis tidak tersedia", 10000);
+    await tungguJendelaDiam(app);
+    await layar("daftar-ditolak");
+    await app.sesi.tombol([KUNCI.ESCAPE]);
+    await tungguJendelaTertutup(app);
+
+    await klikSaatDiam(app, '[data-panel-pesanan] [aria-label="Cetak Ulang"]');
+    await tunggu(() => app.eksekusi<boolean>(`return document.querySelectorAll("#jendela [data-struk]").length === 2`), 10000, "two receipts listed");
+    await tungguJendelaDiam(app);
+    await layar("cetak-ulang");
+    await app.sesi.tombol([KUNCI.ESCAPE]);
+    await tungguJendelaTertutup(app);
+
+    // udev lists no pseudo-terminal, and the settings forget a printer not listed: the list the
+    // page asks for names the pty, while the test page itself goes through the real port.
+    await app.eksekusi(
+      `const jalur = arguments[0];
+       window.addEventListener("tendara:panggil", (e) => {
+         const p = JSON.parse(e.detail);
+         if (p.cmd !== "daftar_perangkat") return;
+         e.stopImmediatePropagation();
+         setTimeout(() => document.dispatchEvent(new CustomEvent("tendara:jawab", { detail: JSON.stringify({ id: p.id, ok: true, value: { data: [{ nama: jalur, alamat: jalur }] } }) })));
+       }, true);`,
+      [printer.jalur],
+    );
+    const dicetak = printer.diterima().length;
+    await klikSaatDiam(app, "[data-tur=header-menu]");
+    await klikSaatDiam(app, "[data-tur=nav-pengaturan]");
+    await klikSaatDiam(app, "[data-tab=perangkat]");
+    await tungguTeks(app, "Mesin Cetak Struk", 15000);
+    // The notification shows for two seconds: the picture counts only if it was still up afterwards.
+    const PESAN_UJI = "Halaman uji terkirim ke mesin cetak";
+    const notifikasiTampak = () =>
+      app.eksekusi<boolean>(
+        `const n = document.getElementById("notifikasi");
+         const k = n.firstElementChild;
+         return n.innerText.includes(arguments[0]) && !!k && getComputedStyle(k).opacity === "1";`,
+        [PESAN_UJI],
+      );
+    let terpotret = false;
+    // A busy machine can miss a two-second notification between two looks: the test page is sent again.
+    for (let i = 0; i < 4 && !terpotret; i++) {
+      await klikTeks(app, "Cetak Uji");
+      if (!(await tunggu(async () => (await notifikasiTampak()) || undefined, 8000, "the notification").catch(() => false))) continue;
+      await layar("cetak-uji");
+      terpotret = await notifikasiTampak();
+      if (!terpotret) await tunggu(async () => !(await notifikasiTampak()) || undefined, 10000, "the notification to go");
+    }
+    assert.ok(terpotret, "a picture with the test page's notification");
+    assert.ok(printer.diterima().length > dicetak, "the test page reached the printer");
   });
 });
