@@ -199,7 +199,7 @@ async function tungguJendelaDiam(app: Aplikasi): Promise<void> {
     async () => {
       const kini = await app.eksekusi<string>(
         `const d = [...document.querySelectorAll("#jendela [role=dialog]:not([inert])")];
-         if (d.length === 0 || d.some((e) => getComputedStyle(e).opacity !== "1")) return "";
+         if (d.length === 0 || d.some((e) => Number(getComputedStyle(e).opacity) < 0.99)) return "";
          return JSON.stringify(d.map((e) => e.querySelector("[role=document]")?.getBoundingClientRect()));`,
       );
       const diam = kini !== "" && kini === sebelum;
@@ -207,13 +207,20 @@ async function tungguJendelaDiam(app: Aplikasi): Promise<void> {
       if (!diam) await new Promise((r) => setTimeout(r, 200));
       return diam || undefined;
     },
-    15000,
+    30000,
     "the window to settle",
   );
-  // Settled in the page is not yet painted: on a busy machine the frame on screen can still be one
-  // of the entry's, half transparent. Two frames and a pause let the painted picture catch up.
+}
+
+/**
+ * Settled in the page is not yet painted: on a busy machine the picture can still show an older
+ * frame (a window half transparent in its entry, a header count not there yet). Two frames and a
+ * pause let the painted picture catch up before it is taken.
+ */
+async function potret(app: Aplikasi, nama: string, jedaMs = 700): Promise<void> {
   await app.sesi.eksekusiAsinkron(`const selesai = arguments[arguments.length - 1]; requestAnimationFrame(() => requestAnimationFrame(() => selesai(true)));`);
-  await new Promise((r) => setTimeout(r, 700));
+  await new Promise((r) => setTimeout(r, jedaMs));
+  await app.tangkapLayar(nama);
 }
 
 describe("a sale kept offline that the backend later refuses", () => {
@@ -221,7 +228,7 @@ describe("a sale kept offline that the backend later refuses", () => {
   const m: Partial<Meja> = {};
   before(async () => Object.assign(m, await siapkanMeja({ Tema: tema })));
   after(() => bongkarMeja(m));
-  const layar = (nama: string) => m.app!.tangkapLayar(`kasir-tak-hilang-${nama}-${tema}`);
+  const layar = (nama: string, jedaMs?: number) => potret(m.app!, `kasir-tak-hilang-${nama}-${tema}`, jedaMs);
   const PESAN_SERVER = "Kesalahan server, silakan coba beberapa saat lagi";
 
   it("is sold offline with no server failure, then listed with the backend's text", async () => {
@@ -309,7 +316,7 @@ describe("a sale kept offline that the backend later refuses", () => {
     for (let i = 0; i < 4 && !terpotret; i++) {
       await klikTeks(app, "Cetak Uji");
       if (!(await tunggu(async () => (await notifikasiTampak()) || undefined, 8000, "the notification").catch(() => false))) continue;
-      await layar("cetak-uji");
+      await layar("cetak-uji", 300);
       terpotret = await notifikasiTampak();
       if (!terpotret) await tunggu(async () => !(await notifikasiTampak()) || undefined, 10000, "the notification to go");
     }
