@@ -54,7 +54,16 @@ async function utama(): Promise<boolean> {
     }
 
     let offline = 0, ulang = 0;
+    // A page that started again mid-run (its own reload) restores the order draft: said, with the sale it came before.
+    const muatUlang: number[] = [];
+    let asalHalaman = await app.eksekusi<number>("return performance.timeOrigin");
     for (let n = 1; n <= JUMLAH; n++) {
+      const asal = await app.eksekusi<number>("return performance.timeOrigin");
+      if (asal !== asalHalaman) {
+        muatUlang.push(n);
+        asalHalaman = asal;
+        await tunggu(() => app!.eksekusi<boolean>(`return !!document.querySelector("[data-tur=kasir-daftar-produk] [data-kunci] button:not([data-tur])")`), 60000, "the cards after a reload");
+      }
       const sebelum = printer.diterima().length;
       const h = await app.sesi.eksekusiAsinkron<{ ok?: true; galat?: string; langkah?: number; offline: number; ulang: number }>(
         skripJual({ kali: kaliUntuk(n), tahanGagal: true, batasMs: 240000 }), []);
@@ -97,6 +106,9 @@ async function utama(): Promise<boolean> {
     console.log(`uploads seen by the proxy ${unggah.length} (keys ${kunci.size}), replies dropped ${dijatuhkan}, ` +
       `refusal periods ${periodeTolak} of ${TOLAK_MS / 1000} s, saved offline ${offline}, paid again ${ulang}, ` +
       `recorded ${baris.length}, by quantity ${JSON.stringify(Object.fromEntries(tercatat))} (expected ${JSON.stringify(Object.fromEntries(harapan))}), ${menit} min`);
+    if (muatUlang.length) console.log(`the page started again before sales ${muatUlang.join(", ")}`);
+    const salah = baris.filter((b) => b.jumlah > 3).map((b) => `${b.ni} (${b.jumlah})`);
+    if (salah.length) console.log(`sales with more than was rung up in any sale: ${salah.join(", ")}`);
     const lulus = baris.length === JUMLAH && sama && bentukSalah === 0;
     console.log(lulus
       ? `VERDICT: PASS ${JUMLAH} sales, each recorded exactly once (${dijatuhkan} replies dropped, ${periodeTolak} refusal periods, ${offline} offline)`
