@@ -64,6 +64,9 @@ async function utama(): Promise<boolean> {
         asalHalaman = asal;
         await tunggu(() => app!.eksekusi<boolean>(`return !!document.querySelector("[data-tur=kasir-daftar-produk] [data-kunci] button:not([data-tur])")`), 60000, "the cards after a reload");
       }
+      // An order left over from the sale before would be paid with this one.
+      const sisa = await app.eksekusi<number>(`return [...document.querySelectorAll("[data-panel-pesanan] [data-jumlah]")].reduce((a, e) => a + Number(e.textContent), 0)`);
+      if (sisa > 0) console.log(`sale ${n} starts on an order already holding ${sisa}`);
       const sebelum = printer.diterima().length;
       const h = await app.sesi.eksekusiAsinkron<{ ok?: true; galat?: string; langkah?: number; offline: number; ulang: number }>(
         skripJual({ kali: kaliUntuk(n), tahanGagal: true, batasMs: 240000 }), []);
