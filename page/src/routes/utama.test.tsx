@@ -7,6 +7,7 @@ import { isiUang, kolomUang, teksNotifikasi } from "../../uji/sesi";
 import { jembatan } from "../../uji/siapkan";
 import Utama, { SELANG_PROBE_MS } from "./utama";
 import { PESAN_DITOLAK_DIHAPUS } from "./utama/JendelaDitolak";
+import { simpanKeAntrean } from "./utama/kasir/antrean";
 
 const KUNCI = { Ni: "akun-1", NiTempatUsaha: "tu-1", NiPengguna: "p-1", TipePengguna: "Kasir", NiSesi: "sesi-9" };
 
@@ -259,6 +260,24 @@ describe("sales kept offline", () => {
       [2, "kunci-antre-2-0000-000000000000"],
     ]);
     expect(jembatan.namaSimpanan("antrean")).toEqual([]);
+  });
+
+  it("kept while the indicator still showed green are sent at the next green probe", async () => {
+    vi.useFakeTimers({ toFake: ["setInterval", "clearInterval"] });
+    let terjangkau = true;
+    vi.stubGlobal("fetch", vi.fn(async () => new Response("ok", { status: 200 })));
+    jembatan.isiToko(KUNCI);
+    backendJual(() => terjangkau);
+    tampil();
+    await waitFor(() => expect(document.querySelector("[data-koneksi]")?.getAttribute("data-koneksi")).toBe("ya"));
+    // The sale's upload found the backend out of reach before any probe did.
+    terjangkau = false;
+    await simpanKeAntrean({ waktu: 1, kunci: "kunci-antre-1-0000-000000000000", "ni-sesi": "s", badan: { urutan: 1 } as never, total: 1000, diterima: 1000, kembalian: 0 });
+    await waitFor(() => expect(jumlahTampil()).toBe("1 belum terkirim"));
+    terjangkau = true;
+    vi.advanceTimersByTime(SELANG_PROBE_MS);
+    await waitFor(() => expect(jumlahTampil()).toBeNull());
+    expect(penjualan().map((a) => a["kunci-idempotensi"])).toEqual(["kunci-antre-1-0000-000000000000"]);
   });
 
   it.each<[string, boolean]>([

@@ -68,6 +68,8 @@ export default function Utama() {
       const hasil = await probeKoneksi();
       berjalan = false;
       if (aktif && hasil !== null) setKoneksi(hasil);
+      // A sale kept offline between two probes leaves the indicator green, with no turn to wait for.
+      if (aktif && hasil === true && jumlahBelumTerkirim() > 0) void kirimAntrean();
     };
     void probe();
     const pewaktu = setInterval(() => void probe(), SELANG_PROBE_MS);
