@@ -245,6 +245,9 @@ describe("a sale kept offline that the backend later refuses", () => {
     await tungguTeks(app, "Simpan & Cetak Offline", 20000);
     await tungguJendelaDiam(app);
     await layar("tunai-offline");
+    // The failed upload's own red notification (and its exit) is over before watching starts.
+    await tunggu(async () => !(await app.eksekusi<string>(`return document.getElementById("notifikasi").innerText`)).includes(PESAN_SERVER) || undefined,
+      10000, "the failure's own notification gone");
     // Every notification from here on, as it is shown.
     await app.eksekusi(`window.__notifikasi = [];
       const n = document.getElementById("notifikasi");
@@ -265,7 +268,15 @@ describe("a sale kept offline that the backend later refuses", () => {
     execFileSync("sqlite3", ["-cmd", ".timeout 5000", backend.db, "UPDATE produk SET data = json_set(data, '$.tipe', 'Nonaktif') WHERE json_extract(data, '$.nama') = 'Es Teh Manis'"]);
     await perantara.terimaLagi();
     const ditolak = () => app.eksekusi<string>(`return document.querySelector("[data-ditolak]")?.textContent ?? ""`);
-    await tunggu(async () => ((await ditolak()) === "1 ditolak" && (await hitunganHeader(app)) === "") || undefined, 40000, `"1 ditolak" in place of the unsent count`);
+    try {
+      await tunggu(async () => ((await ditolak()) === "1 ditolak" && (await hitunganHeader(app)) === "") || undefined, 40000, `"1 ditolak" in place of the unsent count`);
+    } catch (e) {
+      const isi = (f: string) => (existsSync(join(app.direktoriData, "simpanan", f)) ? readdirSync(join(app.direktoriData, "simpanan", f)) : []);
+      console.error("DIAG", JSON.stringify({ ditolak: await ditolak(), header: await hitunganHeader(app), antrean: isi("antrean"), tolak: isi("ditolak"),
+        uploads: perantara.catatan.map((c) => c.jalur).slice(-12),
+        teks: await app.eksekusi<string>("return document.body.innerText.slice(0, 300)") }));
+      throw e;
+    }
     const berkas = readdirSync(join(app.direktoriData, "simpanan", "ditolak"));
     assert.equal(berkas.length, 1, "the refused sale is kept");
     assert.equal(JSON.parse(readFileSync(join(app.direktoriData, "simpanan", "ditolak", berkas[0]!), "utf8")).alasan, "Produk Es Teh Manis tidak tersedia");
