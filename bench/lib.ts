@@ -366,6 +366,9 @@ const batas = Date.now() + ${opsi.batasMs ?? 30000};
 const diJendela = (awal) => [...document.querySelectorAll("#jendela button")].find((e) => e.textContent.trim().startsWith(awal) && !e.disabled && !e.closest("[inert]") && e.getClientRects().length > 0);
 const klikJendela = (awal) => () => { const b = diJendela(awal); if (!b) return false; b.click(); return true; };
 let i = 0, offline = 0, ulang = 0, tekanTerakhir = 0;
+// The order panel's quantity each time the order is paid: what the cashier rang up.
+const dipesan = [];
+const isiPanel = () => [...document.querySelectorAll("[data-panel-pesanan] [data-jumlah]")].reduce((a, e) => a + Number(e.textContent), 0);
 // Until the success window shows: the offline save when offered, else paying again after a failure.
 const sampaiBerhasil = () => {
   if (klikJendela("Selesai")()) return true;
@@ -379,7 +382,7 @@ const sampaiBerhasil = () => {
 };
 const langkah = [
   () => { const b = document.querySelector("[data-tur=kasir-daftar-produk] [data-kunci] button:not([data-tur])"); if (!b) return false; for (let k = 0; k < ${kali}; k++) b.click(); return true; },
-  () => { const f = document.querySelector("[data-panel-pesanan]"); if (!f || document.querySelector("#jendela [role=dialog]")) return false; f.requestSubmit(); return true; },
+  () => { const f = document.querySelector("[data-panel-pesanan]"); if (!f || document.querySelector("#jendela [role=dialog]")) return false; dipesan.push(isiPanel()); f.requestSubmit(); return true; },
   klikJendela("Tunai"),
   klikJendela("Uang Pas"),
   () => { if (!klikJendela("Bayar Rp")()) return false; tekanTerakhir = Date.now(); return true; },
@@ -390,10 +393,10 @@ const jalan = () => {
   try {
     while (i < langkah.length && langkah[i]()) i++;
   } catch (e) {
-    return selesai({ galat: String(e), langkah: i });
+    return selesai({ galat: String(e), langkah: i, dipesan });
   }
-  if (i === langkah.length) return selesai({ ok: true, offline, ulang });
-  if (Date.now() > batas) return selesai({ galat: "timed out", langkah: i, offline, ulang });
+  if (i === langkah.length) return selesai({ ok: true, offline, ulang, dipesan });
+  if (Date.now() > batas) return selesai({ galat: "timed out", langkah: i, offline, ulang, dipesan });
   setTimeout(jalan, 20);
 };
 jalan();`;
