@@ -10,11 +10,15 @@ import { LAMA_NOTIFIKASI_MS } from "../../../komponen/Notifikasi";
 import { daftarStruk, simpanStruk } from "../../../penyimpanan";
 import { PESAN_DICETAK_ULANG } from "./JendelaCetakUlang";
 import { susunStrukOffline } from "../../../dasar/struk-escpos";
-import type { EntriAntrean } from "./antrean";
+import { kirimAntrean, namaEntri, perbaruiJumlahAntrean, type EntriAntrean } from "./antrean";
+import { badanTransaksi } from "./kasir.data";
+import { formAwal } from "./pesanan";
 import { TAHAN_HAPUS_MS } from "./PanelPesanan";
 import TampilanKasir from "./TampilanKasir";
 
-beforeEach(() => {
+beforeEach(async () => {
+  // The unsent sales are the program's, kept across views: each test starts with the queue it stored.
+  await perbaruiJumlahAntrean();
   window.scrollTo = () => {};
   // Product pictures come from the media host; none is needed here.
   vi.stubGlobal("fetch", vi.fn(async () => new Response(new Uint8Array([1]))));
@@ -597,6 +601,37 @@ describe("payment", () => {
       await selesaikan();
       expect(sisa("Roti Bakar")).toBe("1");
       expect(teksNotifikasi()).not.toContain("Kesalahan server");
+    });
+    it.each<[string, HasilApi, StokEtalase, string]>([
+      // name, the backend's answer to the queued sale, its stock figures afterwards, Roti Bakar shown
+      ["recorded: the backend's figures count it now", balasan(200, [{ kembalian: 0, struk: [] }]), { ...STOK, produk: [{ ni: "roti", stok: 1 }] }, "1"],
+      ["refused: nothing was taken, the backend's figures stand", balasan(422, "Produk sudah dihapus"), STOK, "2"],
+    ])("a sale kept offline stays off the figures after a restart until it leaves the queue; %s", async (_n, jawaban, stokSesudah, tampil2) => {
+      // Sold offline before the restart: one Roti Bakar, still in the queue.
+      const e: EntriAntrean = {
+        waktu: 1000, kunci: "kunci-offline-0001-xxxx", "ni-sesi": "sesi-9", total: 15000, diterima: 15000, kembalian: 0,
+        badan: badanTransaksi("tu-1", "sesi-9", formAwal(), [{ ni: "roti", nama: "Roti Bakar", harga: 15000, satuan: { Jumlah: "Pcs" }, "pembelian-minimum": 1, jumlah: 1, varian: [] }]),
+      };
+      jembatan.simpanan.set("antrean", new Map([[namaEntri(e.waktu, e.kunci), JSON.stringify(e)]]));
+      // Another location's unsent sale takes nothing from this one.
+      const lain = { ...e, kunci: "kunci-offline-0002-xxxx", badan: { ...e.badan, "ni-tempat-usaha": "tu-2" } };
+      jembatan.simpanan.get("antrean")!.set(namaEntri(2000, lain.kunci), JSON.stringify(lain));
+      await perbaruiJumlahAntrean();
+      backend();
+      tampil();
+      await waitFor(() => expect(sisa("Roti Bakar")).toBe("1"));
+      const sebelum = unduhanStok();
+      const asli = jembatan.api;
+      let dikirim = 0;
+      jembatan.api = (a) => {
+        if (a.alamat === "/tendara/utama/unggah-transaksi-produk") return dikirim++ === 0 ? jawaban : balasan(200, [{ kembalian: 0, struk: [] }]);
+        if (a.alamat === ALAMAT_STOK) return balasan(200, [stokSesudah]);
+        return asli(a);
+      };
+      await kirimAntrean();
+      await waitFor(() => expect(unduhanStok()).toBeGreaterThan(sebelum));
+      await selesaikan();
+      expect(sisa("Roti Bakar")).toBe(tampil2);
     });
   });
 

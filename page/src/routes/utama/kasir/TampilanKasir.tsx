@@ -11,7 +11,7 @@ import { PESAN_KESALAHAN_SERVER, buatLayar } from "../../../komponen/layar";
 import { susunStrukOffline } from "../../../dasar/struk-escpos";
 import { cetakStruk } from "../../../layanan/mesin-cetak";
 import { bacaPenyimpanan, simpanStruk } from "../../../penyimpanan";
-import { jumlahBelumTerkirim, simpanKeAntrean } from "./antrean";
+import { jumlahBelumTerkirim, simpanKeAntrean, terjualBelumTerkirim } from "./antrean";
 import { buatCariKode } from "./cari";
 import { buatPenyimpanDraf, bacaDraf, muatDraf, type Draf } from "./draf";
 import Etalase, { type KendaliEtalase } from "./Etalase";
@@ -53,8 +53,6 @@ export default function TampilanKasir(props: {
   const [kunciBayar, setKunciBayar] = createSignal<KunciBayar | null>(null);
   // A sale that got no reply after every try: it may be kept offline.
   const [takTerkirim, setTakTerkirim] = createSignal<{ badan: TransaksiProduk; kunci: string } | null>(null);
-  // Lines sold offline: taken off the stock figures until the backend's own figures count them.
-  const [terjualOffline, setTerjualOffline] = createSignal<BarisPesanan[]>([]);
   // The key a restart found in the draft: its payment may be recorded, unanswered.
   let kunciPulih: KunciBayar | null = null;
   const draf = buatPenyimpanDraf();
@@ -134,6 +132,8 @@ export default function TampilanKasir(props: {
   };
   const produk = () => data()?.produk ?? [];
   const hitung = createMemo(() => buatHitungTersedia(produk(), dataStok()));
+  // Sales kept offline are taken off the downloaded figures until the backend has them.
+  const terjualOffline = createMemo(() => terjualBelumTerkirim(props["ni-tempat-usaha"]));
   const tersedia = createMemo(() => hitung()(terjualOffline().length > 0 ? [...terjualOffline(), ...baris()] : baris()));
   // From the downloaded stock alone, so adding to the order never reorders the grid.
   const urut = createMemo(() => urutkanProduk(produk(), hitung()([])));
@@ -174,8 +174,6 @@ export default function TampilanKasir(props: {
     if (ke !== stokKe) return;
     if (stokTerbaca(r)) {
       setStokTertinggal(false);
-      // Unsent sales are not in the backend's figures yet.
-      if (jumlahBelumTerkirim() === 0) setTerjualOffline([]);
       setStok(() => r);
       return;
     }
@@ -189,6 +187,13 @@ export default function TampilanKasir(props: {
         if (hijau && tadi === false && stokTertinggal()) void muatUlangStok(false);
       },
     ),
+  );
+  // A queued sale that left the queue (recorded, or refused) is no longer taken off the figures:
+  // the backend's own figures are asked for again.
+  createEffect(
+    on(jumlahBelumTerkirim, (n, tadi) => {
+      if (tadi !== undefined && n < tadi) void muatUlangStok(false);
+    }),
   );
 
   /** Downloads the stock again and starts an empty order. */
@@ -306,7 +311,6 @@ export default function TampilanKasir(props: {
       tunai: diterima,
       kembalian: uangKembali,
     });
-    setTerjualOffline((s) => [...s, ...terjual]);
     selesaiJual(uangKembali, struk, true);
     void simpanStruk({ nomor: null, waktu, total, data: struk }).catch((e: unknown) => console.error(e));
   };

@@ -3,6 +3,7 @@
 import type { TransaksiProduk } from "@tendara/contract";
 import { createSignal } from "solid-js";
 import { bacaSimpanan, daftarSimpanan, hapusSimpanan, permintaanRinci, tulisSimpanan } from "../../../penyimpanan";
+import type { BarisStok } from "./etalase";
 import { bacaHasilUnggah } from "./kasir.data";
 
 /** One unsent sale: the body as it would have been uploaded, and what the till worked out. */
@@ -34,11 +35,62 @@ export async function perbaruiJumlahDitolak(): Promise<number> {
   return n;
 }
 
+/** What an unsent sale took from one location's stock. */
+interface TerjualTertunda {
+  "ni-tempat-usaha": string;
+  baris: BarisStok[];
+}
+
+/** What a queued body took from the stock; a file not of this shape (another version's) takes nothing. */
+function terjualDari(badan: TransaksiProduk): TerjualTertunda {
+  const detail: unknown = badan["detail-transaksi"];
+  return {
+    "ni-tempat-usaha": badan["ni-tempat-usaha"],
+    baris: Array.isArray(detail)
+      ? (detail as TransaksiProduk["detail-transaksi"]).map((d) => ({ ni: d.ni, jumlah: d.jumlah, varian: Array.isArray(d.varian) ? d.varian.map((ni) => ({ ni })) : [] }))
+      : [],
+  };
+}
+
+// The lines of every queued sale by file name, read from disk once: the backend's stock figures
+// do not count them until they are sent, a restart included.
+const [terjual, setTerjual] = createSignal<ReadonlyMap<string, TerjualTertunda>>(new Map());
+
+/** The lines of the unsent sales of one location, to take off the downloaded stock figures. */
+export function terjualBelumTerkirim(niTempatUsaha: string): BarisStok[] {
+  const hasil: BarisStok[] = [];
+  for (const t of terjual().values()) if (t["ni-tempat-usaha"] === niTempatUsaha) hasil.push(...t.baris);
+  return hasil;
+}
+
+function lupakanTerjual(nama: string): void {
+  setTerjual((m) => {
+    const baru = new Map(m);
+    baru.delete(nama);
+    return baru;
+  });
+}
+
 export async function perbaruiJumlahAntrean(): Promise<number> {
-  const n = (await daftarSimpanan("antrean")).length;
-  setJumlah(n);
+  const nama = await daftarSimpanan("antrean");
+  const lama = terjual();
+  const baru = new Map<string, TerjualTertunda>();
+  for (const n of nama) {
+    let t = lama.get(n);
+    if (!t) {
+      const isi = await bacaSimpanan("antrean", n).catch((e: unknown) => (console.error(e), null));
+      try {
+        if (isi !== null) t = terjualDari((JSON.parse(isi) as EntriAntrean).badan);
+      } catch (e) {
+        console.error(e);
+      }
+    }
+    if (t) baru.set(n, t);
+  }
+  setTerjual(baru);
+  setJumlah(nama.length);
   await perbaruiJumlahDitolak();
-  return n;
+  return nama.length;
 }
 
 let waktuTerakhir = 0;
@@ -53,7 +105,9 @@ export async function simpanKeAntrean(e: EntriAntrean): Promise<void> {
   // Two sales within one millisecond still keep their order.
   const urutan = Math.max(e.waktu, waktuTerakhir + 1);
   waktuTerakhir = urutan;
-  await tulisSimpanan("antrean", namaEntri(urutan, e.kunci), JSON.stringify(e));
+  const nama = namaEntri(urutan, e.kunci);
+  await tulisSimpanan("antrean", nama, JSON.stringify(e));
+  setTerjual((m) => new Map(m).set(nama, terjualDari(e.badan)));
   await perbaruiJumlahAntrean();
 }
 
@@ -74,6 +128,7 @@ async function kirimSemua(): Promise<void> {
       // Out of reach again, or an answer that is neither: the rest waits, in order, for the next try.
       break;
     }
+    lupakanTerjual(nama);
     setJumlah((n) => Math.max(0, n - 1));
   }
 }

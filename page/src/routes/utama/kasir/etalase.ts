@@ -21,6 +21,9 @@ export interface BarisPesanan {
   varian: VarianDipilih[];
 }
 
+/** What a line takes from the stock: an order's line, or one of a sale kept offline. */
+export type BarisStok = Pick<BarisPesanan, "ni" | "jumlah"> & { varian: readonly Pick<VarianDipilih, "ni">[] };
+
 /** Available count of a product; `null` when nothing in the stock reply limits it. */
 export type Tersedia = number | null;
 
@@ -33,7 +36,7 @@ function tabel(entri: readonly { ni: string; stok: number }[] | undefined): Map<
 }
 
 /** How much of one raw material one unit of a line uses: the recipe plus the chosen options' extras. */
-function pakaiBahan(p: ProdukEtalase, baris: BarisPesanan, niBahan: string): number {
+function pakaiBahan(p: ProdukEtalase, baris: BarisStok, niBahan: string): number {
   let jumlah = 0;
   for (const r of p["relasi-bahan-baku"]) if (r.ni === niBahan) jumlah += r.jumlah;
   for (const r of p["relasi-varian-bahan-baku"]) {
@@ -56,7 +59,7 @@ export interface TabelTersedia {
  * count is worked out when it is asked for (a drawn card, a plus button), so a click costs the
  * same for 10 products as for 10 000.
  */
-export function buatHitungTersedia(produk: readonly ProdukEtalase[], stok: StokEtalase | undefined): (baris: readonly BarisPesanan[]) => TabelTersedia {
+export function buatHitungTersedia(produk: readonly ProdukEtalase[], stok: StokEtalase | undefined): (baris: readonly BarisStok[]) => TabelTersedia {
   const stokProduk = tabel(stok?.produk);
   const stokBahan = tabel(stok?.["bahan-baku"]);
   // Only an order asks for products by identifier: built at its first line, not on arrival.
@@ -118,7 +121,7 @@ export function buatHitungTersedia(produk: readonly ProdukEtalase[], stok: StokE
   };
 }
 
-export function hitungTersedia(produk: readonly ProdukEtalase[], stok: StokEtalase | undefined, baris: readonly BarisPesanan[]): TabelTersedia {
+export function hitungTersedia(produk: readonly ProdukEtalase[], stok: StokEtalase | undefined, baris: readonly BarisStok[]): TabelTersedia {
   return buatHitungTersedia(produk, stok)(baris);
 }
 
