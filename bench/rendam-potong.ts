@@ -13,6 +13,8 @@
 //          notifikasi  "Bayar" on an empty order: a red notification shown until it leaves
 //          jual        a whole sale, as the till soak makes it
 //   TIMES defaults to 200 repetitions, BLOCK (repetitions between readings) to TIMES / 4.
+//   BENCH_SIAPKAN: a page script run once before the repetitions, to switch a suspect off (a style
+//   rule, a browser feature) and see whether the growth goes with it.
 import { readFileSync } from "node:fs";
 import { pohon, pssAnonKiB, sesiTerbuka, skripJual, tidur } from "./lib.ts";
 
@@ -109,6 +111,7 @@ async function utama() {
     await tunggu(() => app.eksekusi<boolean>(`return !!document.querySelector("[data-tur=kasir-daftar-produk] [data-kunci] button:not([data-tur])")`), 60000, "the cards");
     const pid = app.pidProgram();
     if (pilihan.siapkan) await app.eksekusi(pilihan.siapkan);
+    if (process.env.BENCH_SIAPKAN) await app.eksekusi(process.env.BENCH_SIAPKAN);
     await tidur(TENANG_MS);
     console.log(`${potong} x0: ${bacaWeb(pid)}`);
     const mulaiMs = Date.now();
