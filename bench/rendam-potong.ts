@@ -14,7 +14,8 @@
 //          jual        a whole sale, as the till soak makes it
 //   TIMES defaults to 200 repetitions, BLOCK (repetitions between readings) to TIMES / 4.
 //   BENCH_SIAPKAN: a page script run once before the repetitions, to switch a suspect off (a style
-//   rule, a browser feature) and see whether the growth goes with it.
+//   rule, a browser feature) and see whether the growth goes with it. BENCH_APP_ENV: a JSON object
+//   of environment variables for the program, for the same purpose.
 import { readFileSync } from "node:fs";
 import { pohon, pssAnonKiB, sesiTerbuka, skripJual, tidur } from "./lib.ts";
 
@@ -104,7 +105,8 @@ async function utama() {
   const backend = await mulaiBackend("demo");
   const printer = await PrinterPalsu.mulai();
   const pengaturan = await sesiTerbuka(backend.asal);
-  const app = await Aplikasi.mulai({ asalBackend: backend.asal, hostMedia: `${backend.asal}/media`, pengaturan: { ...pengaturan, MesinCetak: printer.jalur } });
+  const env = process.env.BENCH_APP_ENV ? (JSON.parse(process.env.BENCH_APP_ENV) as Record<string, string>) : undefined;
+  const app = await Aplikasi.mulai({ asalBackend: backend.asal, hostMedia: `${backend.asal}/media`, pengaturan: { ...pengaturan, MesinCetak: printer.jalur }, env });
   try {
     await fetch(`${app.sesi.dasar}/session/${app.sesi.id}/timeouts`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ script: 60000 }) });
     await tunggu(async () => (await app.eksekusi<string>("return location.pathname")) === "/utama", 60000, "the till");
