@@ -9,6 +9,7 @@ import JendelaPilihPilihan from "../../../komponen/JendelaPilihPilihan";
 import KolomIsian from "../../../komponen/KolomIsian";
 import KolomIsianAngka from "../../../komponen/KolomIsianAngka";
 import IsianLokasiDanKode from "../../../komponen/IsianLokasiDanKode";
+import IsianStok from "../../../komponen/IsianStok";
 import Memuat from "../../../komponen/Memuat";
 import MuatRekaman from "../../../komponen/MuatRekaman";
 import PilihanSatuanKeBawah from "../../../komponen/PilihanSatuanKeBawah";
@@ -80,15 +81,7 @@ export default function EditBahanBaku() {
               >
                 {(s) => <PilihanSatuanKeBawah {...s()} nilai={form.satuan} atur-nilai={(v) => setForm({ satuan: v })} />}
               </Show>
-              <KolomIsianAngka
-                teks="Stok"
-                nilai={form.stok}
-                atur-nilai={(v) => {
-                  stokDiubah = true;
-                  setForm("stok", v);
-                }}
-              />
-              <KolomIsianAngka teks="Stok minimum" nilai={form["stok-minimum"]} atur-nilai={(v) => setForm("stok-minimum", v)} />
+              <IsianStok nilai={form} atur-nilai={(k, v) => setForm(k, v)} stok-diubah={() => (stokDiubah = true)} />
               <button type="button" class="tombol-terang-biru flex items-center justify-between" onClick={() => void pilihPenyedia()}>
                 <span>Penyedia</span>
                 <span data-jumlah-penyedia="">{form["relasi-penyedia"].length}</span>

@@ -11,6 +11,7 @@ import KolomIsian from "../../../komponen/KolomIsian";
 import KolomIsianAngka from "../../../komponen/KolomIsianAngka";
 import KolomIsianGambar from "../../../komponen/KolomIsianGambar";
 import IsianLokasiDanKode from "../../../komponen/IsianLokasiDanKode";
+import IsianStok from "../../../komponen/IsianStok";
 import Memuat from "../../../komponen/Memuat";
 import MuatRekaman from "../../../komponen/MuatRekaman";
 import PilihanSatuanKeBawah from "../../../komponen/PilihanSatuanKeBawah";
@@ -125,15 +126,7 @@ export default function EditProduk() {
                 {(s) => <PilihanSatuanKeBawah {...s()} nilai={form.satuan} atur-nilai={(v) => setForm({ satuan: v })} />}
               </Show>
               <KolomIsianAngka teks="Pembelian minimum*" nilai={form["pembelian-minimum"]} atur-nilai={(v) => setForm("pembelian-minimum", v)} />
-              <KolomIsianAngka
-                teks="Stok"
-                nilai={form.stok}
-                atur-nilai={(v) => {
-                  stokDiubah = true;
-                  setForm("stok", v);
-                }}
-              />
-              <KolomIsianAngka teks="Stok minimum" nilai={form["stok-minimum"]} atur-nilai={(v) => setForm("stok-minimum", v)} />
+              <IsianStok nilai={form} atur-nilai={(k, v) => setForm(k, v)} stok-diubah={() => (stokDiubah = true)} />
               <KolomIsianAngka
                 teks="Target penjualan harian"
                 nilai={form["target-penjualan-harian"]}
