@@ -5,6 +5,10 @@ import { appendFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSy
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
+import type { Aplikasi } from "../tests/e2e/lib/aplikasi.ts";
+import type { Backend } from "../tests/e2e/lib/backend.ts";
+import type { Perantara } from "../tests/e2e/lib/perantara.ts";
+import type { PrinterPalsu } from "../tests/e2e/lib/pty.ts";
 
 export const MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 
@@ -211,6 +215,106 @@ export function pssAnonKiB(pid: number): { pss: number; anon: number; shmem: num
   const teks = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8");
   const nilai = (nama: string) => Number(teks.match(new RegExp(`^${nama}:\\s+(\\d+) kB`, "m"))?.[1] ?? 0);
   return { pss: nilai("Pss"), anon: nilai("Pss_Anon"), shmem: nilai("Pss_Shmem") };
+}
+
+/** Each process of the tree under `pid` with its PSS parts (KiB). */
+export function pssPohon(pid: number): { pid: number; nama: string; pss: number; anon: number; shmem: number }[] {
+  return pohon(pid).map((p) => ({ ...p, ...pssAnonKiB(p.pid) }));
+}
+
+export const mib = (kib: number) => (kib / 1024).toFixed(1);
+
+/**
+ * A soak's loop: a reading once the program is quiet, then `langkah` repeated `kali` times with a
+ * reading at each `titik` after `tenangMs` of quiet (the last step's window and notification gone,
+ * time for the collector). `baca` gets the repetitions so far and the seconds they took.
+ */
+export async function ulangDanBaca(o: {
+  kali: number;
+  titik: (n: number) => boolean;
+  tenangMs: number;
+  langkah: (n: number) => Promise<void>;
+  baca: (n: number, detik: number) => void | Promise<void>;
+}): Promise<void> {
+  await tidur(o.tenangMs);
+  await o.baca(0, 0);
+  const mulaiMs = Date.now();
+  for (let n = 1; n <= o.kali; n++) {
+    await o.langkah(n);
+    if (o.titik(n)) {
+      await tidur(o.tenangMs);
+      await o.baca(n, (Date.now() - mulaiMs) / 1000);
+    }
+  }
+}
+
+export interface Kasir<R extends boolean = false> {
+  app: Aplikasi;
+  backend: Backend;
+  printer: PrinterPalsu;
+  /** Between the program and the backend when asked for; the program talks to it then. */
+  perantara: R extends true ? Perantara : undefined;
+  /** The settings of the session opened on the backend. */
+  pengaturan: Record<string, string>;
+  tunggu: typeof import("../tests/e2e/lib/proses.ts").tunggu;
+}
+
+/**
+ * The program BINER at the till on the reference backend's demo data, with a session open and a
+ * pseudo-terminal printer; `kerja` runs, then everything stops, also after a failure.
+ * `sebelumProgram` runs once the backend and the session are up, before the program starts.
+ */
+export async function denganKasir<R extends boolean = false>(
+  biner: string,
+  opsi: {
+    argumenBackend?: string[];
+    perantara?: R;
+    /** The driver's limit for one page script. */
+    batasSkripMs: number;
+    /** Wait for the Kasir view and its first product card before `kerja`. */
+    tungguKartu?: boolean;
+    sebelumProgram?: (asal: string, pengaturan: Record<string, string>) => Promise<void>;
+    /** Environment variables for the program. */
+    env?: Record<string, string>;
+  },
+  kerja: (k: Kasir<R>) => Promise<void>,
+): Promise<void> {
+  // The end-to-end libraries read the binary's path when they load.
+  process.env.TENDARA_BIN = biner;
+  const { Aplikasi } = await import("../tests/e2e/lib/aplikasi.ts");
+  const { mulaiBackend } = await import("../tests/e2e/lib/backend.ts");
+  const { Perantara } = await import("../tests/e2e/lib/perantara.ts");
+  const { PrinterPalsu } = await import("../tests/e2e/lib/pty.ts");
+  const { tunggu } = await import("../tests/e2e/lib/proses.ts");
+
+  const backend = await mulaiBackend("demo", opsi.argumenBackend ?? []);
+  const berhenti: (() => Promise<void>)[] = [() => backend.berhenti()];
+  try {
+    const perantara = opsi.perantara ? await Perantara.mulai(backend.asal) : undefined;
+    if (perantara) berhenti.unshift(() => perantara.berhenti());
+    const printer = await PrinterPalsu.mulai();
+    berhenti.unshift(() => printer.berhenti());
+    const pengaturan = await sesiTerbuka(backend.asal);
+    await opsi.sebelumProgram?.(backend.asal, pengaturan);
+    const app = await Aplikasi.mulai({ asalBackend: (perantara ?? backend).asal, hostMedia: `${backend.asal}/media`, pengaturan: { ...pengaturan, MesinCetak: printer.jalur }, env: opsi.env });
+    berhenti.unshift(() => app.berhenti());
+    await fetch(`${app.sesi.dasar}/session/${app.sesi.id}/timeouts`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ script: opsi.batasSkripMs }) });
+    if (opsi.tungguKartu) {
+      await tunggu(async () => (await app.eksekusi<string>("return location.pathname")) === "/utama", 60000, "the till");
+      await tunggu(() => app.eksekusi<boolean>(`return !!document.querySelector("[data-tur=kasir-daftar-produk] [data-kunci] button:not([data-tur])")`), 60000, "the cards");
+    }
+    await kerja({ app, backend, printer, perantara: perantara as Kasir<R>["perantara"], pengaturan, tunggu });
+  } finally {
+    for (const f of berhenti) await f();
+  }
+}
+
+/** Runs a bench's main function: a failure is printed and ends the process with 1. */
+export function jalankanBench(utama: () => Promise<void>): void {
+  utama().catch((e) => {
+    console.error(e);
+    process.exit(1);
+  });
 }
 
 /** Appends one result row for jalankan.sh's table when BENCH_HASIL names a file. */

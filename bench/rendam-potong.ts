@@ -17,7 +17,7 @@
 //   rule, a browser feature) and see whether the growth goes with it. BENCH_APP_ENV: a JSON object
 //   of environment variables for the program, for the same purpose.
 import { readFileSync } from "node:fs";
-import { pohon, pssAnonKiB, sesiTerbuka, skripJual, tidur } from "./lib.ts";
+import { denganKasir, jalankanBench, mib, pssPohon, skripJual, ulangDanBaca } from "./lib.ts";
 
 const [biner, potong, kaliTeks, blokTeks] = process.argv.slice(2);
 const KALI = Number(kaliTeks ?? 200);
@@ -72,14 +72,11 @@ if (!biner || !dipilih || !Number.isInteger(KALI) || KALI < 1 || !Number.isInteg
 }
 const pilihan = dipilih;
 
-const mib = (kib: number) => (kib / 1024).toFixed(1);
-
 /** The web process's anonymous PSS, the C library heap's share of it, and its count of anonymous mappings. */
 function bacaWeb(pidProgram: number): string {
-  const web = pohon(pidProgram).filter((p) => p.nama.startsWith("WebKitWebProc"));
+  const web = pssPohon(pidProgram).filter((p) => p.nama.startsWith("WebKitWebProc"));
   return web
-    .map(({ pid }) => {
-      const { anon } = pssAnonKiB(pid);
+    .map(({ pid, anon }) => {
       let heap = 0;
       let petaAnon = 0;
       let nama = "";
@@ -95,44 +92,20 @@ function bacaWeb(pidProgram: number): string {
     .join("; ");
 }
 
-async function utama() {
-  process.env.TENDARA_BIN = biner;
-  const { Aplikasi } = await import("../tests/e2e/lib/aplikasi.ts");
-  const { mulaiBackend } = await import("../tests/e2e/lib/backend.ts");
-  const { PrinterPalsu } = await import("../tests/e2e/lib/pty.ts");
-  const { tunggu } = await import("../tests/e2e/lib/proses.ts");
-
-  const backend = await mulaiBackend("demo");
-  const printer = await PrinterPalsu.mulai();
-  const pengaturan = await sesiTerbuka(backend.asal);
-  const env = process.env.BENCH_APP_ENV ? (JSON.parse(process.env.BENCH_APP_ENV) as Record<string, string>) : undefined;
-  const app = await Aplikasi.mulai({ asalBackend: backend.asal, hostMedia: `${backend.asal}/media`, pengaturan: { ...pengaturan, MesinCetak: printer.jalur }, env });
-  try {
-    await fetch(`${app.sesi.dasar}/session/${app.sesi.id}/timeouts`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ script: 60000 }) });
-    await tunggu(async () => (await app.eksekusi<string>("return location.pathname")) === "/utama", 60000, "the till");
-    await tunggu(() => app.eksekusi<boolean>(`return !!document.querySelector("[data-tur=kasir-daftar-produk] [data-kunci] button:not([data-tur])")`), 60000, "the cards");
+jalankanBench(() =>
+  denganKasir(biner, { batasSkripMs: 60000, tungguKartu: true, env: process.env.BENCH_APP_ENV ? (JSON.parse(process.env.BENCH_APP_ENV) as Record<string, string>) : undefined }, async ({ app }) => {
     const pid = app.pidProgram();
     if (pilihan.siapkan) await app.eksekusi(pilihan.siapkan);
     if (process.env.BENCH_SIAPKAN) await app.eksekusi(process.env.BENCH_SIAPKAN);
-    await tidur(TENANG_MS);
-    console.log(`${potong} x0: ${bacaWeb(pid)}`);
-    const mulaiMs = Date.now();
-    for (let n = 1; n <= KALI; n++) {
-      const h = await app.sesi.eksekusiAsinkron<{ ok?: true; galat?: string }>(pilihan.skrip, []);
-      if (!h.ok) throw new Error(`${potong} ${n}: ${h.galat ?? "no answer"}`);
-      if (n % BLOK === 0 || n === KALI) {
-        await tidur(TENANG_MS);
-        console.log(`${potong} x${n}: ${bacaWeb(pid)}; ${((Date.now() - mulaiMs) / 1000).toFixed(0)} s so far`);
-      }
-    }
-  } finally {
-    await app.berhenti();
-    await printer.berhenti();
-    await backend.berhenti();
-  }
-}
-
-utama().catch((e) => {
-  console.error(e);
-  process.exit(1);
-});
+    await ulangDanBaca({
+      kali: KALI,
+      titik: (n) => n % BLOK === 0 || n === KALI,
+      tenangMs: TENANG_MS,
+      langkah: async (n) => {
+        const h = await app.sesi.eksekusiAsinkron<{ ok?: true; galat?: string }>(pilihan.skrip, []);
+        if (!h.ok) throw new Error(`${potong} ${n}: ${h.galat ?? "no answer"}`);
+      },
+      baca: (n, detik) => console.log(n === 0 ? `${potong} x0: ${bacaWeb(pid)}` : `${potong} x${n}: ${bacaWeb(pid)}; ${detik.toFixed(0)} s so far`),
+    });
+  }),
+);
