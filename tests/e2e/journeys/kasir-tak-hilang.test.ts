@@ -7,7 +7,7 @@ import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { Aplikasi } from "../lib/aplikasi.ts";
 import { mulaiBackend, type Backend } from "../lib/backend.ts";
-import { bukaSesiPemilikDemo, klikDiJendela, klikKartu, klikSaatDiam, klikTeks, tungguJalur, tungguJendelaTertutup, tungguTeks } from "../lib/layar.ts";
+import { bukaSesiPemilikDemo, klikDiJendela, klikKartu, klikSaatDiam, klikTeks, potret, tungguJalur, tungguJendelaDiam, tungguJendelaTertutup, tungguTeks } from "../lib/layar.ts";
 import { Perantara } from "../lib/perantara.ts";
 import { tunggu } from "../lib/proses.ts";
 import { PrinterPalsu } from "../lib/pty.ts";
@@ -191,37 +191,6 @@ describe("a till killed in the middle of an order", () => {
     assert.equal(await lagi.eksekusi<string>(`return document.querySelector("[data-total]").textContent`), totalSebelum);
   });
 });
-
-/** Waits until the open windows have finished their entry: fully opaque and still between two looks. */
-async function tungguJendelaDiam(app: Aplikasi): Promise<void> {
-  let sebelum = "";
-  await tunggu(
-    async () => {
-      const kini = await app.eksekusi<string>(
-        `const d = [...document.querySelectorAll("#jendela [role=dialog]:not([inert])")];
-         if (d.length === 0 || d.some((e) => Number(getComputedStyle(e).opacity) < 0.99)) return "";
-         return JSON.stringify(d.map((e) => e.querySelector("[role=document]")?.getBoundingClientRect()));`,
-      );
-      const diam = kini !== "" && kini === sebelum;
-      sebelum = kini;
-      if (!diam) await new Promise((r) => setTimeout(r, 200));
-      return diam || undefined;
-    },
-    30000,
-    "the window to settle",
-  );
-}
-
-/**
- * Settled in the page is not yet painted: on a busy machine the picture can still show an older
- * frame (a window half transparent in its entry, a header count not there yet). Two frames and a
- * pause let the painted picture catch up before it is taken.
- */
-async function potret(app: Aplikasi, nama: string, jedaMs = 700): Promise<void> {
-  await app.sesi.eksekusiAsinkron(`const selesai = arguments[arguments.length - 1]; requestAnimationFrame(() => requestAnimationFrame(() => selesai(true)));`);
-  await new Promise((r) => setTimeout(r, jedaMs));
-  await app.tangkapLayar(nama);
-}
 
 describe("a sale kept offline that the backend later refuses", () => {
   const tema = process.env.TENDARA_E2E_TEMA === "gelap" ? "gelap" : "terang";

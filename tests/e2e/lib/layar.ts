@@ -336,3 +336,58 @@ export async function klikTitik(app: Aplikasi, x: number, y: number): Promise<vo
   });
   if (!r.ok) throw new Error(`click at ${x},${y}: ${r.status} ${await r.text()}`);
 }
+
+/** Waits until the open windows have finished their entry: fully opaque and still between two looks. */
+export async function tungguJendelaDiam(app: Aplikasi): Promise<void> {
+  let sebelum = "";
+  await tunggu(
+    async () => {
+      const kini = await app.eksekusi<string>(
+        `const d = [...document.querySelectorAll("#jendela [role=dialog]:not([inert])")];
+         if (d.length === 0 || d.some((e) => Number(getComputedStyle(e).opacity) < 0.99)) return "";
+         return JSON.stringify(d.map((e) => e.querySelector("[role=document]")?.getBoundingClientRect()));`,
+      );
+      const diam = kini !== "" && kini === sebelum;
+      sebelum = kini;
+      if (!diam) await new Promise((r) => setTimeout(r, 200));
+      return diam || undefined;
+    },
+    30000,
+    "the window to settle",
+  );
+}
+
+/**
+ * Settled in the page is not yet painted: on a busy machine the picture can still show an older
+ * frame (a window half transparent in its entry, a header count not there yet). Two frames and a
+ * pause let the painted picture catch up before it is taken.
+ */
+export async function potret(app: Aplikasi, nama: string, jedaMs = 700): Promise<void> {
+  await app.sesi.eksekusiAsinkron(`const selesai = arguments[arguments.length - 1]; requestAnimationFrame(() => requestAnimationFrame(() => selesai(true)));`);
+  await new Promise((r) => setTimeout(r, jedaMs));
+  await app.tangkapLayar(nama);
+}
+
+/**
+ * Sets the size of the page's viewport (the window's inside) and waits until the page has it and its
+ * layout has stopped moving between two looks.
+ */
+export async function aturUkuranJendela(app: Aplikasi, lebar: number, tinggi: number): Promise<void> {
+  await app.sesi.aturUkuranJendela(lebar, tinggi);
+  let sebelum = "";
+  await tunggu(
+    async () => {
+      const kini = await app.eksekusi<string>(
+        `if (innerWidth !== arguments[0] || innerHeight !== arguments[1]) return "";
+         return JSON.stringify([...document.querySelectorAll("[data-ni]")].slice(0, 12).map((e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width]; }));`,
+        [lebar, tinggi],
+      );
+      const diam = kini !== "" && kini === sebelum;
+      sebelum = kini;
+      if (!diam) await new Promise((r) => setTimeout(r, 150));
+      return diam || undefined;
+    },
+    10000,
+    `a ${lebar}×${tinggi} window`,
+  );
+}

@@ -43,6 +43,11 @@ export class Sesi {
     return Buffer.from((await this.kirim("GET", "/screenshot")) as string, "base64");
   }
 
+  /** The window's size; the driver makes the web view's inside this size. */
+  async aturUkuranJendela(lebar: number, tinggi: number): Promise<void> {
+    await this.kirim("POST", "/window/rect", { width: lebar, height: tinggi });
+  }
+
   alamat(): Promise<string> {
     return this.kirim("GET", "/url") as Promise<string>;
   }
