@@ -128,3 +128,21 @@ describe("a long showcase", () => {
     expect(kunci()).toHaveLength(60);
   });
 });
+
+describe("keyboard focus on the grid", () => {
+  // Focus a key gives a card asks for its ring: the browser would otherwise hide it after a tap.
+  it.each([
+    { langkah: "ArrowDown in the search field", dari: "cari", tombol: "ArrowDown", ke: "p0" },
+    { langkah: "Escape in the search field", dari: "cari", tombol: "Escape", ke: "p0" },
+    { langkah: "ArrowDown on a card", dari: "p0", tombol: "ArrowDown", ke: "p1" },
+  ])("$langkah focuses $ke with its ring shown", ({ dari, tombol, ke }) => {
+    const { grid, container } = pasang(5);
+    const asal = dari === "cari" ? container.querySelector<HTMLElement>("[data-cari-produk]")! : grid().querySelector<HTMLElement>(`[data-ni="${dari}"]`)!;
+    asal.focus();
+    const fokus = vi.spyOn(HTMLElement.prototype, "focus");
+    fireEvent.keyDown(asal, { key: tombol });
+    expect(document.activeElement).toBe(grid().querySelector(`[data-ni="${ke}"]`));
+    expect(fokus.mock.contexts.at(-1)).toBe(document.activeElement);
+    expect(fokus.mock.calls.at(-1)).toEqual([{ focusVisible: true }]);
+  });
+});

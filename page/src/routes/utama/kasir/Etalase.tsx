@@ -132,7 +132,7 @@ export default function Etalase(props: PropsEtalase) {
   });
   const niTabStop = () => (indeksFokus() >= 0 ? fokusNi() : (tersaringSemua()[0]?.ni ?? null));
   const kartuDigambar = (ni: string) => [...(grid?.querySelectorAll<HTMLElement>("[data-ni]") ?? [])].find((el) => el.dataset.ni === ni);
-  const fokuskanIndeks = (i: number) => {
+  const fokuskanIndeks = (i: number, dariTombol = true) => {
     const p = tersaringSemua()[i];
     if (!p) return;
     setFokusNi(p.ni);
@@ -144,10 +144,12 @@ export default function Etalase(props: PropsEtalase) {
       ukur();
       el = kartuDigambar(p.ni);
     }
-    el?.focus();
+    // A key moved it: the ring shows even when the last focus came from a tap, which WebKit's own
+    // rule for focus given by a script would keep hidden.
+    el?.focus(dariTombol ? { focusVisible: true } : undefined);
     el?.scrollIntoView?.({ block: "nearest" });
   };
-  const fokusGrid = () => fokuskanIndeks(Math.max(0, indeksFokus()));
+  const fokusGrid = () => fokuskanIndeks(Math.max(0, indeksFokus()), false);
   const fokusCari = () => {
     kolomCari?.focus();
     kolomCari?.select();
