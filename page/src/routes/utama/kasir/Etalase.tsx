@@ -26,8 +26,8 @@ export interface PropsEtalase {
 
 export interface KendaliEtalase {
   fokusCari: () => void;
-  /** Puts focus back on the grid's focused card (its first, when none was). */
-  fokusGrid: () => void;
+  /** Puts focus back on the grid's focused card (its first, when none was); `cincin` asks for its ring. */
+  fokusGrid: (cincin?: boolean) => void;
   kolomCari: () => HTMLInputElement | undefined;
 }
 
@@ -149,7 +149,7 @@ export default function Etalase(props: PropsEtalase) {
     el?.focus(dariTombol ? { focusVisible: true } : undefined);
     el?.scrollIntoView?.({ block: "nearest" });
   };
-  const fokusGrid = () => fokuskanIndeks(Math.max(0, indeksFokus()), false);
+  const fokusGrid = (cincin = false) => fokuskanIndeks(Math.max(0, indeksFokus()), cincin);
   const fokusCari = () => {
     kolomCari?.focus();
     kolomCari?.select();

@@ -194,6 +194,34 @@ describe("moving and adding with keys", () => {
   });
 });
 
+describe("back from the picker", () => {
+  // Keys carry on with the ring on the card; a tap leaves the engine's own rule, which hides it.
+  it.each([
+    { cara: "keys", tutup: () => tekan("Enter"), opsi: [{ focusVisible: true }] },
+    {
+      cara: "a tap on Tambah",
+      tutup: () => {
+        const b = jendela().getByText("Tambah").closest("button")!;
+        fireEvent.pointerDown(b);
+        fireEvent.click(b);
+      },
+      opsi: [undefined],
+    },
+  ])("closed by $cara, focus goes back to the card", async ({ tutup, opsi }) => {
+    tampil();
+    await siap();
+    fireEvent.click(kartu("kopi"));
+    await waitFor(() => expect(jendela().getByText("Pilih Varian")).toBeTruthy());
+    tekan("ArrowRight");
+    const fokus = vi.spyOn(HTMLElement.prototype, "focus");
+    tutup();
+    await waitFor(() => expect(document.activeElement).toBe(kartu("kopi")));
+    expect(baris()).toEqual(["Kopi Susu ×1"]);
+    expect(fokus.mock.contexts.at(-1)).toBe(kartu("kopi"));
+    expect(fokus.mock.calls.at(-1)).toEqual(opsi);
+  });
+});
+
 describe("barcode scanner", () => {
   it("a fast burst ending in Enter adds the product; the same keys typed slowly do not", async () => {
     tampil();

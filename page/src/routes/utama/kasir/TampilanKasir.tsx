@@ -330,7 +330,13 @@ export default function TampilanKasir(props: {
   const pemindai = buatPemindai(() => performance.now());
   const jendelaTerbuka = () =>
     varianUntuk() !== null || tahap() !== null || mengunggah() || document.getElementById("jendela")?.querySelector('[role="dialog"]:not([inert])') != null;
+  // Whether the last input was a key rather than a pointer: focus handed back then shows its ring.
+  let lewatTombol = false;
+  const padaTunjuk = () => {
+    lewatTombol = false;
+  };
   const padaTombol = (e: KeyboardEvent) => {
+    lewatTombol = true;
     if (e.isComposing || e.defaultPrevented) return;
     const jendela = jendelaTerbuka();
     const aktif = document.activeElement;
@@ -379,12 +385,16 @@ export default function TampilanKasir(props: {
   };
   onMount(() => {
     document.addEventListener("keydown", padaTombol, true);
-    onCleanup(() => document.removeEventListener("keydown", padaTombol, true));
+    document.addEventListener("pointerdown", padaTunjuk, true);
+    onCleanup(() => {
+      document.removeEventListener("keydown", padaTombol, true);
+      document.removeEventListener("pointerdown", padaTunjuk, true);
+    });
   });
   const tutupPemilih = () => {
     setVarianUntuk(null);
     // Back to the card it was opened from, so the keyboard carries on where it was.
-    queueMicrotask(() => kendali?.fokusGrid());
+    queueMicrotask(() => kendali?.fokusGrid(lewatTombol));
   };
 
   /**
