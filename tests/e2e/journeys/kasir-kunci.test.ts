@@ -1,10 +1,11 @@
 // A sale without the mouse: search, arrow keys, the variant picker, a barcode scan sent as fast
 // key events, F9, the amount typed in digits and Enter. The upload carries what the keys chose.
+// Pictures of the search, the focus ring and the unknown-code notification at two window sizes.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { Aplikasi } from "../lib/aplikasi.ts";
 import { mulaiBackend, type Backend } from "../lib/backend.ts";
-import { bukaSesiPemilikDemo, tungguTeks } from "../lib/layar.ts";
+import { aturUkuranJendela, bukaSesiPemilikDemo, potret, tungguTeks } from "../lib/layar.ts";
 import { Perantara } from "../lib/perantara.ts";
 import { tunggu } from "../lib/proses.ts";
 import { KUNCI } from "../lib/webdriver.ts";
@@ -19,7 +20,14 @@ function kodeBatangDemo(n: number): string {
   return dua + String((10 - (jumlah % 10)) % 10);
 }
 
+/** The smallest window the till is made for and a common laptop's. */
+const UKURAN = [
+  [800, 600],
+  [1280, 800],
+] as const;
+
 describe("a sale from the keyboard alone", () => {
+  const tema = process.env.TENDARA_E2E_TEMA === "gelap" ? "gelap" : "terang";
   let backend: Backend;
   let perantara: Perantara;
   let app: Aplikasi;
@@ -27,7 +35,7 @@ describe("a sale from the keyboard alone", () => {
   before(async () => {
     backend = await mulaiBackend("demo");
     perantara = await Perantara.mulai(backend.asal);
-    app = await Aplikasi.mulai({ asalBackend: perantara.asal, hostMedia: `${backend.asal}/media` });
+    app = await Aplikasi.mulai({ asalBackend: perantara.asal, hostMedia: `${backend.asal}/media`, pengaturan: { Tema: tema } });
   });
   after(async () => {
     await app?.berhenti();
@@ -60,9 +68,20 @@ describe("a sale from the keyboard alone", () => {
   const niKartu = (nama: string) =>
     eksekusi<string>(`return [...document.querySelectorAll("[data-ni]")].find((e) => e.textContent.includes(arguments[0])).dataset.ni`, [nama]);
 
+  // Each size in turn, then back to the size the journey runs at, so the keys after see the same grid.
+  let ukuranAwal: [number, number] = [800, 600];
+  const layarDuaUkuran = async (nama: string, potretSatu = (berkas: string) => potret(app, berkas)) => {
+    for (const [lebar, tinggi] of UKURAN) {
+      await aturUkuranJendela(app, lebar, tinggi);
+      await potretSatu(`kasir-kunci-${nama}-${lebar}x${tinggi}-${tema}`);
+    }
+    await aturUkuranJendela(app, ...ukuranAwal);
+  };
+
   it("opens a session and shows the showcase", async () => {
     await bukaSesiPemilikDemo(app);
     await tunggu(() => eksekusi<boolean>("return document.querySelectorAll('[data-tur=kasir-daftar-produk] [data-kunci]').length > 4"), 20000, "the showcase");
+    ukuranAwal = await eksekusi<[number, number]>("return [innerWidth, innerHeight]");
   });
 
   it("searches, moves with the arrows and adds with Enter", async () => {
@@ -71,6 +90,7 @@ describe("a sale from the keyboard alone", () => {
     await tunggu(async () => (await aktif()) === "cari" || undefined, 5000, "the search field");
     await ketikOrang("ES TÉH");
     await tunggu(async () => JSON.stringify(await tampak()) === JSON.stringify(["Es Teh Manis"]) || undefined, 10000, "one card");
+    await layarDuaUkuran("cari");
     await tekan([PANAH.BAWAH]);
     assert.equal(await aktif(), "kartu:Es Teh Manis");
     await tekan([KUNCI.ENTER]);
@@ -83,6 +103,9 @@ describe("a sale from the keyboard alone", () => {
     assert.equal(await aktif(), "kartu:Kopi Susu Aren");
     await tekan([PANAH.KANAN], 100);
     assert.notEqual(await aktif(), "kartu:Kopi Susu Aren");
+    // The sign-in was clicked with the mouse; the card an arrow reached still wears its ring.
+    assert.equal(await eksekusi<string>("return getComputedStyle(document.activeElement).outlineStyle"), "solid");
+    await layarDuaUkuran("fokus");
     await tekan([PANAH.KIRI], 100);
     assert.equal(await aktif(), "kartu:Kopi Susu Aren");
     await tekan([KUNCI.ENTER]);
@@ -95,11 +118,37 @@ describe("a sale from the keyboard alone", () => {
 
   it("adds a scanned product and names an unknown code", async () => {
     assert.equal(await aktif(), "kartu:Kopi Susu Aren");
+    // The picker was closed with Enter: the card it hands focus back to shows its ring.
+    assert.equal(await eksekusi<string>("return getComputedStyle(document.activeElement).outlineStyle"), "solid");
     await pindai(kodeBatangDemo(5));
     await tunggu(async () => (await baris()).length === 3 || undefined, 5000, "the scanned line");
     assert.deepEqual((await baris()).map((b) => b.replace(/ \/ .*? x/, " x")), ["Es Teh Manis x1", "Kopi Susu Aren x1", "Roti Bakar Cokelat x1"]);
     await pindai("0000000000000");
     await tungguTeks(app, "Produk dengan kode 0000000000000 tidak ditemukan");
+    assert.equal((await baris()).length, 3);
+
+    // The notification shows for two seconds: at each size the code is scanned again, and a picture
+    // counts only if the notification was still fully shown after it was taken.
+    const PESAN = "Produk dengan kode 0000000000000 tidak ditemukan";
+    const notifikasiTampak = () =>
+      eksekusi<boolean>(
+        `const n = document.getElementById("notifikasi");
+         const k = n && n.firstElementChild;
+         return !!k && n.innerText.includes(arguments[0]) && getComputedStyle(k).opacity === "1";`,
+        [PESAN],
+      );
+    const tungguHilang = () => tunggu(async () => !(await notifikasiTampak()) || undefined, 10000, "the notification to go");
+    await layarDuaUkuran("tak-ditemukan", async (berkas) => {
+      let terpotret = false;
+      for (let i = 0; i < 4 && !terpotret; i++) {
+        await tungguHilang();
+        await pindai("0000000000000");
+        if (!(await tunggu(async () => (await notifikasiTampak()) || undefined, 8000, "the notification").catch(() => false))) continue;
+        await potret(app, berkas, 300);
+        terpotret = await notifikasiTampak();
+      }
+      assert.ok(terpotret, `a picture with the notification: ${berkas}`);
+    });
     assert.equal((await baris()).length, 3);
   });
 
