@@ -4,7 +4,10 @@
 // A till that keeps what each sale leaves behind grows in a straight line; a sound one stays flat.
 // Usage: node --import tsx bench/rendam-kasir.ts AUTOMATION_BINARY [SALES] [POINTS]
 //   SALES defaults to 500; POINTS, a comma list, to 20,100,250,500 (those above SALES dropped, SALES added)
-import { catatHasil, denganKasir, jalankanBench, mib, pssPohon, skripJual, ulangDanBaca } from "./lib.ts";
+//   BENCH_JEDA_MS: the pause after each sale's receipt, 3000 by default, as at a counter: long enough
+//   for the sale's notification to enter and leave before the next. 0 sells back to back, and one
+//   notification then stays up changing its text, which hides what each one costs.
+import { catatHasil, denganKasir, jalankanBench, mib, pssPohon, skripJual, tidur, ulangDanBaca } from "./lib.ts";
 
 const [biner, jualTeks, titikTeks] = process.argv.slice(2);
 if (!biner) {
@@ -15,6 +18,11 @@ const JUAL = Number(jualTeks ?? 500);
 const TITIK = [...new Set([...(titikTeks ?? "20,100,250,500").split(",").map(Number).filter((n) => n > 0 && n < JUAL), JUAL])].sort((a, b) => a - b);
 if (!Number.isInteger(JUAL) || JUAL < 1) {
   console.error("SALES must be a whole number above 0");
+  process.exit(2);
+}
+const JEDA_MS = Number(process.env.BENCH_JEDA_MS ?? 3000);
+if (!Number.isFinite(JEDA_MS) || JEDA_MS < 0) {
+  console.error("BENCH_JEDA_MS must be a number of milliseconds, 0 or more");
   process.exit(2);
 }
 // Before each reading: the last sale's window and notification gone, and time for the collector.
@@ -67,6 +75,7 @@ jalankanBench(() =>
         const h = await app.sesi.eksekusiAsinkron<{ ok?: true; galat?: string; langkah?: number }>(SKRIP_JUAL, []);
         if (!h.ok) throw new Error(`sale ${n} stopped at step ${h.langkah}: ${h.galat}`);
         await tunggu(async () => printer.diterima().length > sebelum, 15000, `the receipt of sale ${n}`);
+        if (JEDA_MS > 0) await tidur(JEDA_MS);
       },
       baca: async (n, detik) => {
         const b = bacaPohon(pid, n);
@@ -86,7 +95,7 @@ jalankanBench(() =>
         `${printer.diterima().length} receipt bytes on the pty`,
     );
     catatHasil({
-      bench: `till soak (${JUAL} sales)`,
+      bench: `till soak (${JUAL} sales, ${JEDA_MS} ms apart)`,
       program: bacaan.map((b) => `${b.jual}: ${mib(b.kib)}`).join(", ") + ` MiB PSS (${selisih})`,
       minibrowser: "-",
       ratio: "-",
