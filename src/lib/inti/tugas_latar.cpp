@@ -6,37 +6,61 @@
 namespace tendara {
 
 TugasLatar::~TugasLatar() {
-  // A detached task still running would outlive the counter it reports to.
+  // A detached thread still running would outlive the counters it reports to.
   hentikan(std::chrono::hours(24));
 }
 
 bool TugasLatar::jalankan(std::function<void()> tugas) {
-  {
-    std::lock_guard lk(m_);
-    if (berhenti_) return false;
-    ++berjalan_;
+  std::unique_lock lk(m_);
+  if (berhenti_) return false;
+  ++berjalan_;
+  if (antrean_.size() < menganggur_) {
+    antrean_.push_back(std::move(tugas));
+    ada_.notify_one();
+    return true;
   }
-  auto kurangi = [this] {
-    std::lock_guard lk(m_);
-    if (--berjalan_ == 0) selesai_.notify_all();
-  };
+  ++benang_;
+  lk.unlock();
   try {
     // Detached: the count, not a join, says when they are done, so a stuck one never blocks the exit.
-    std::thread([this, tugas = std::move(tugas), kurangi] {
-      if (!berhenti_) tugas();
-      kurangi();
-    }).detach();
+    std::thread([this, tugas = std::move(tugas)]() mutable { kerja(std::move(tugas)); }).detach();
   } catch (const std::system_error&) {
-    kurangi();
+    lk.lock();
+    --berjalan_;
+    --benang_;
+    selesai_.notify_all();
     return false;
   }
   return true;
 }
 
+void TugasLatar::kerja(std::function<void()> tugas) {
+  for (;;) {
+    if (!berhenti_) tugas();
+    // The task's captures go before it counts as ended: they may hold what the caller waits on.
+    tugas = nullptr;
+    std::unique_lock lk(m_);
+    --berjalan_;
+    if (berhenti_ || menganggur_ >= MAKS_MENGANGGUR) break;
+    ++menganggur_;
+    ada_.wait_for(lk, LAMA_MENGANGGUR, [this] { return !antrean_.empty() || berhenti_; });
+    --menganggur_;
+    // A task handed over is taken even when stopping: it counts as started and must end.
+    if (antrean_.empty()) break;
+    tugas = std::move(antrean_.front());
+    antrean_.pop_front();
+  }
+  // Last touch of this object: hentikan may return, and the object go, right after.
+  std::lock_guard lk(m_);
+  --benang_;
+  selesai_.notify_all();
+}
+
 bool TugasLatar::hentikan(std::chrono::milliseconds batas) {
   std::unique_lock lk(m_);
   berhenti_ = true;
-  return selesai_.wait_for(lk, batas, [this] { return berjalan_ == 0; });
+  ada_.notify_all();
+  return selesai_.wait_for(lk, batas, [this] { return benang_ == 0; });
 }
 
 std::size_t TugasLatar::berjalan() const {
