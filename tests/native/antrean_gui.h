@@ -46,6 +46,12 @@ class AntreanGui {
     return true;
   }
 
+  // Functions handed over and not yet run.
+  size_t antre() {
+    std::lock_guard<std::mutex> g(m_);
+    return antre_.size();
+  }
+
   auto keGui() {
     return [this](std::function<void()> f) { taruh(std::move(f)); };
   }

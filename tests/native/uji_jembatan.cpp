@@ -1,6 +1,7 @@
 // The bridge's table: grants, unknown commands, argument errors, nesting, background tasks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -314,6 +315,97 @@ TEST_F(Uji, StoppingRaisesTheFlagAndStartsNothingNew) {
   gerbang.buka();
   EXPECT_TRUE(latar.hentikan(10s));
   EXPECT_EQ(jalan.load(), 1);
+}
+
+// A command that may be waited for: answered in the call when quick, through the GUI queue when
+// not, and not waited for again until a run is quick once more. Each call answered once.
+TEST_F(Uji, AQuickBackgroundCommandIsAnsweredInTheCallASlowOneLater) {
+  Gerbang gerbang;
+  std::atomic<bool> tahan{false};
+  jembatan.daftar(
+      "singgah",
+      [&](const Json&) -> Hasil<Json> {
+        if (tahan) gerbang.tunggu();
+        return "ok";
+      },
+      Benang::LatarSinggah);
+  jembatan.aturSinggah(std::chrono::milliseconds(300));
+  int jawaban = 0;
+  auto hitung = [&](Jawaban j) {
+    EXPECT_TRUE(j.ok);
+    EXPECT_EQ(j.nilai, "ok");
+    EXPECT_EQ(std::this_thread::get_id(), gui.idGui);
+    ++jawaban;
+  };
+
+  struct Langkah {
+    const char* kasus;
+    bool tahan;
+    int dijawabDalamPanggilan;  // answers counted when panggil returned
+  };
+  const Langkah langkah[] = {
+      {"quick: answered in the call", false, 1},
+      {"held past the wait: answered later", true, 0},
+      {"the last run was slow: not waited for", false, 0},
+      {"the last run was quick again: waited for", false, 1},
+  };
+  for (const auto& l : langkah) {
+    SCOPED_TRACE(l.kasus);
+    jawaban = 0;
+    tahan = l.tahan;
+    if (l.tahan) {
+      gerbang.terbuka = false;
+      gerbang.menunggu = 0;
+    }
+    jembatan.panggil("singgah", Json::object(), hitung);
+    EXPECT_EQ(jawaban, l.dijawabDalamPanggilan);
+    if (l.tahan) {
+      // Held well past the wait, so the run counts as slow however late its thread started.
+      std::this_thread::sleep_for(300ms);
+      gerbang.buka();
+    }
+    if (l.dijawabDalamPanggilan == 0) gui.pompa(1);
+    EXPECT_EQ(jawaban, 1);
+    // Nothing else comes for this call.
+    EXPECT_EQ(gui.antre(), 0u);
+  }
+}
+
+TEST_F(Uji, WithoutAWaitABackgroundCommandAnswersThroughTheQueue) {
+  jembatan.daftar("singgah", [](const Json&) -> Hasil<Json> { return "ok"; }, Benang::LatarSinggah);
+  int jawaban = 0;
+  jembatan.panggil("singgah", Json::object(), [&](Jawaban) { ++jawaban; });
+  EXPECT_EQ(jawaban, 0);
+  gui.pompa(1);
+  EXPECT_EQ(jawaban, 1);
+}
+
+// The answer and the end of the wait meet at about the same moment: still one answer each.
+TEST_F(Uji, AnAnswerArrivingAsTheWaitEndsIsGivenOnce) {
+  jembatan.daftar(
+      "singgah",
+      [](const Json& a) -> Hasil<Json> {
+        std::this_thread::sleep_for(std::chrono::microseconds(a["us"].get<int>()));
+        return "ok";
+      },
+      Benang::LatarSinggah);
+  jembatan.aturSinggah(std::chrono::milliseconds(2));
+  const int n = 300;
+  std::vector<int> jawaban(n, 0);
+  int dalamPanggilan = 0;
+  for (int i = 0; i < n; ++i) {
+    jembatan.panggil("singgah", Json{{"us", (i % 9) * 500}}, [&, i](Jawaban j) {
+      EXPECT_TRUE(j.ok);
+      ++jawaban[i];
+    });
+    dalamPanggilan += jawaban[i];
+  }
+  ASSERT_TRUE(gui.pompaSampai([&] { return std::count(jawaban.begin(), jawaban.end(), 1) == n; }, 20s));
+  for (int i = 0; i < n; ++i) EXPECT_EQ(jawaban[i], 1) << "call " << i;
+  EXPECT_EQ(gui.antre(), 0u);
+  // Both ways were taken, or the test did not test the meeting.
+  EXPECT_GT(dalamPanggilan, 0);
+  EXPECT_LT(dalamPanggilan, n);
 }
 
 }  // namespace

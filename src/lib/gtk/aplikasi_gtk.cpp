@@ -82,7 +82,11 @@ Aplikasi::Aplikasi()
       program(jalurProgram()),
       jembatan(latar, keGui),
       layanan(Konfigurasi::dariBangunan(), direktoriDataLokal(), direktoriData(), program),
-      desktop(G_APPLICATION(gtk)) {}
+      desktop(G_APPLICATION(gtk)) {
+  // A backend on this computer or the shop's network answers within a few milliseconds; a
+  // third of a frame is as long as the window may stand still for it.
+  jembatan.aturSinggah(std::chrono::milliseconds(5));
+}
 
 Aplikasi::~Aplikasi() { g_object_unref(gtk); }
 

@@ -1,7 +1,12 @@
 #include "jembatan.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <iostream>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 #include "tugas_latar.h"
 
@@ -40,6 +45,31 @@ Jawaban jalankanAman(const Penangan& f, const Json& args, const std::string& nam
   }
 }
 
+// Where a LatarSinggah command's answer meets the GUI thread waiting for it. Whichever of the
+// two comes second decides: the answer is taken in time, or it goes the usual way through keGui.
+struct Temu {
+  std::mutex m;
+  std::condition_variable cv;
+  std::optional<Jawaban> jawaban;
+  bool menunggu = true;
+
+  // Worker: true when the waiting GUI thread takes `j`; false leaves `j` as it was.
+  bool serahkan(Jawaban& j) {
+    std::lock_guard lk(m);
+    if (!menunggu) return false;
+    jawaban = std::move(j);
+    cv.notify_one();
+    return true;
+  }
+  // GUI thread: the answer if it came within `batas`; after this the worker no longer hands over.
+  std::optional<Jawaban> ambil(std::chrono::microseconds batas) {
+    std::unique_lock lk(m);
+    cv.wait_for(lk, batas, [this] { return jawaban.has_value(); });
+    menunggu = false;
+    return std::exchange(jawaban, std::nullopt);
+  }
+};
+
 }  // namespace
 
 struct BalasTunda::Keadaan {
@@ -68,11 +98,12 @@ Jembatan::Jembatan(TugasLatar& latar, std::function<void(std::function<void()>)>
     : latar_(latar), keGui_(std::move(keGui)) {}
 
 void Jembatan::daftar(std::string nama, Penangan penangan, Benang benang) {
-  tabel_[std::move(nama)] = Perintah{true, benang, std::move(penangan), nullptr};
+  auto cepat = benang == Benang::LatarSinggah ? std::make_shared<std::atomic<bool>>(true) : nullptr;
+  tabel_[std::move(nama)] = Perintah{true, benang, std::move(penangan), nullptr, std::move(cepat)};
 }
 
 void Jembatan::daftarTunda(std::string nama, PenanganTunda penangan) {
-  tabel_[std::move(nama)] = Perintah{true, Benang::Gui, nullptr, std::move(penangan)};
+  tabel_[std::move(nama)] = Perintah{true, Benang::Gui, nullptr, std::move(penangan), nullptr};
 }
 
 void Jembatan::tolak(std::string nama) { tabel_[std::move(nama)] = Perintah{false, Benang::Gui, nullptr, nullptr}; }
@@ -111,12 +142,25 @@ void Jembatan::panggil(const std::string& nama, const Json& args, Balas balas) {
 
   // Copy what the task needs: the table is touched only on the GUI thread.
   auto b = std::make_shared<Balas>(std::move(balas));
-  bool mulai = latar_.jalankan([f = p.penangan, a, nama, keGui = keGui_, b] {
-    auto jawaban = std::make_shared<Jawaban>(jalankanAman(f, a, nama));
+  const auto singgah = singgah_;
+  auto temu = p.cepat && singgah.count() > 0 && p.cepat->load() ? std::make_shared<Temu>() : nullptr;
+  // Quick means quick as the caller sees it: from the call, not from when the task got a thread.
+  const auto awal = std::chrono::steady_clock::now();
+  bool mulai = latar_.jalankan([f = p.penangan, a, nama, keGui = keGui_, b, temu, cepat = p.cepat, singgah, awal] {
+    Jawaban j = jalankanAman(f, a, nama);
+    if (cepat) cepat->store(std::chrono::steady_clock::now() - awal <= singgah);
+    if (temu && temu->serahkan(j)) return;
+    auto jawaban = std::make_shared<Jawaban>(std::move(j));
     keGui([b, jawaban]() { (*b)(std::move(*jawaban)); });
   });
   // Once the program is closing nobody waits for an answer; otherwise one is owed.
-  if (!mulai && !latar_.berhenti()) (*b)(gagal("command " + nama + " failed: no thread to run it"));
+  if (!mulai) {
+    if (!latar_.berhenti()) (*b)(gagal("command " + nama + " failed: no thread to run it"));
+    return;
+  }
+  if (temu) {
+    if (auto j = temu->ambil(singgah)) (*b)(std::move(*j));
+  }
 }
 
 void Jembatan::panggilTeks(std::string_view teks, Balas balas) {

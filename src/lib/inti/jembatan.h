@@ -2,6 +2,7 @@
 // Command bridge: the table of native commands the page may call.
 // Plain C++: the toolkit side (gtk/jendela_webkit.cpp) only moves JSON text in and out.
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,8 +29,11 @@ using Balas = std::function<void(Jawaban)>;
 using Penangan = std::function<Hasil<Json>(const Json& args)>;
 
 // Where a command runs: on the GUI thread, answering at once, or on a background task whose
-// answer comes back to the GUI thread.
-enum class Benang { Gui, Latar };
+// answer comes back to the GUI thread. `LatarSinggah` is a background command that sends no
+// events and often ends within moments (a backend call to a nearby server): the GUI thread waits
+// up to Jembatan::singgah for it and answers at once, sparing the page a second trip; a command
+// whose last run took longer is not waited for.
+enum class Benang { Gui, Latar, LatarSinggah };
 
 // The answer of a command that answers later (Jembatan::daftarTunda), from any thread; it reaches
 // the page on the GUI thread. Copies share one answer: the first call answers, later calls do
@@ -75,7 +79,7 @@ class Jembatan {
   void keGui(std::function<void()> f) const { keGui_(std::move(f)); }
 
   // Every call is answered exactly once through `balas`, on the GUI thread
-  // (GUI-thread commands answer before this returns).
+  // (GUI-thread commands answer before this returns, and so may a LatarSinggah one).
   void panggil(const std::string& nama, const Json& args, Balas balas);
 
   // Decodes the page's JSON text {"id": ..., "cmd": ..., "args": {...}} and calls. The whole
@@ -83,15 +87,21 @@ class Jembatan {
   // refused at its first level past the bound, and a text longer than BATAS_PESAN unread.
   void panggilTeks(std::string_view teks, Balas balas);
 
+  // How long the GUI thread waits for a LatarSinggah command; zero (the default) never waits.
+  void aturSinggah(std::chrono::microseconds singgah) { singgah_ = singgah; }
+
  private:
   struct Perintah {
     bool diizinkan = true;
     Benang benang = Benang::Gui;
     Penangan penangan;
     PenanganTunda tunda;  // set instead of `penangan` for a command that answers later
+    // LatarSinggah only: whether its last run ended within the wait.
+    std::shared_ptr<std::atomic<bool>> cepat;
   };
   TugasLatar& latar_;
   std::function<void(std::function<void()>)> keGui_;
+  std::chrono::microseconds singgah_{0};
   std::map<std::string, Perintah, std::less<>> tabel_;
 };
 

@@ -11,7 +11,7 @@ void daftarkanPerintahApi(Jembatan& j, std::string asal, api::BatasWaktu batas) 
         if (!p) return p.galat();
         return api::kirim(asal, *p, opsi);
       },
-      Benang::Latar);
+      Benang::LatarSinggah);
 }
 
 }  // namespace tendara
