@@ -106,7 +106,7 @@ void Jembatan::daftarTunda(std::string nama, PenanganTunda penangan) {
   tabel_[std::move(nama)] = Perintah{true, Benang::Gui, nullptr, std::move(penangan), nullptr};
 }
 
-void Jembatan::tolak(std::string nama) { tabel_[std::move(nama)] = Perintah{false, Benang::Gui, nullptr, nullptr}; }
+void Jembatan::tolak(std::string nama) { tabel_[std::move(nama)] = Perintah{false, Benang::Gui, nullptr, nullptr, nullptr}; }
 
 std::vector<std::string> Jembatan::diizinkan() const {
   std::vector<std::string> hasil;
