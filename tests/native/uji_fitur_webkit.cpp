@@ -2,8 +2,12 @@
 // would be skipped without a word) and ends in the wanted state, whatever WebKit's default is.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "direktori_sementara.h"
 #include "gtk/fitur_webkit.h"
 
 using namespace tendara;
@@ -23,4 +27,31 @@ TEST(FiturWebKit, SetiapSakelarAdaDanTerpasang) {
   }
   webkit_feature_list_unref(daftar);
   g_object_unref(setelan);
+}
+
+// A render node is what tells a GPU from software GL.
+TEST(FiturWebKit, GpuDariNodeRender) {
+  struct Kasus {
+    const char* nama;
+    std::vector<std::string> isi;  // entries of the dri directory; none: it does not exist
+    bool ada;
+  };
+  const Kasus kasus[] = {
+      {"no dri directory", {}, false},
+      {"empty dri directory", {"."}, false},
+      {"a display node only", {"card0", "by-path/"}, false},
+      {"a render node", {"card0", "renderD128"}, true},
+      {"a second GPU's render node", {"card1", "renderD129"}, true},
+  };
+  for (const auto& k : kasus) {
+    DirektoriSementara tmp;
+    const auto dri = tmp.jalur() / "dri";
+    for (const std::string& e : k.isi) {
+      std::filesystem::create_directories(dri);
+      if (e == ".") continue;
+      if (e.ends_with('/')) std::filesystem::create_directory(dri / e.substr(0, e.size() - 1));
+      else std::ofstream(dri / e).put('\0');
+    }
+    EXPECT_EQ(adaGpu(dri), k.ada) << k.nama;
+  }
 }

@@ -1,6 +1,24 @@
 #include "gtk/fitur_webkit.h"
 
+#include <system_error>
+
 namespace tendara {
+
+bool adaGpu(const std::filesystem::path& dri) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator i(dri, ec), akhir; !ec && i != akhir; i.increment(ec)) {
+    if (i->path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+}
+
+void aturLukisJendela(GtkWidget* jendela, bool gpu) {
+  if (gpu) return;
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS  // the X11 backend still honours it; nothing replaces it in GTK 3
+  gtk_widget_set_double_buffered(jendela, FALSE);
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  gtk_widget_set_app_paintable(jendela, TRUE);
+}
 
 // Without a GPU, WebKit composites each frame with a software GL rasterizer over the whole view,
 // so a 24 px loading circle cost as much as repainting the window. Composited from the damaged

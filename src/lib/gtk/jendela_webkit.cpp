@@ -258,6 +258,7 @@ WebKitWebView* buatJendela(Aplikasi& app, bool otomasi) {
   gtk_widget_set_name(w, std::string(konfigurasi::LABEL_JENDELA).c_str());
   gtk_window_set_title(GTK_WINDOW(w), std::string(konfigurasi::JUDUL).c_str());
   gtk_window_set_default_size(GTK_WINDOW(w), konfigurasi::LEBAR, konfigurasi::TINGGI);
+  aturLukisJendela(w, adaGpu(DIREKTORI_DRI));
   pasangIkon(GTK_WINDOW(w));
   gtk_container_add(GTK_CONTAINER(w), GTK_WIDGET(tampilan));
   g_signal_connect(w, "window-state-event", G_CALLBACK(padaStatusJendela), &app);
