@@ -1,5 +1,6 @@
 // (c2) Idle CPU: the share of one core the program's process tree (program, web and network
-// process) uses over 5 s while nothing happens but what the screen itself plays: the first-run
+// process), and the X server for what the program sends it to draw, use over 5 s while nothing
+// happens but what the screen itself plays: the first-run
 // guide (Lottie loops), a loading indicator (the spinning circle of a sale upload's cover, here
 // the employee choice waiting for its backend), and a screen without any animation. Run as users
 // run it: no environment switch for WebKit's compositing.
@@ -8,7 +9,7 @@
 //   WEBKIT_DISABLE_COMPOSITING_MODE=1 passed on, to compare with WebKit's non-composited path
 import { createServer, type IncomingMessage, type ServerResponse } from "node:http";
 import type { AddressInfo } from "node:net";
-import { catatHasil, denganUlang, jalankan, median, pohon, tidur, waktuCpu } from "./lib.ts";
+import { catatHasil, denganUlang, jalankan, median, pohon, serverTampilan, tidur, waktuCpu } from "./lib.ts";
 
 const [biner, ulangTeks] = process.argv.slice(2);
 if (!biner) {
@@ -67,7 +68,10 @@ async function backendMenggantung() {
 }
 
 interface Ukur {
+  /** The program's processes. */
   cpu: number;
+  /** The X server over the same window (0 when it runs elsewhere). */
+  x: number;
   rincian: string;
 }
 
@@ -96,12 +100,15 @@ async function satu(layar: Layar): Promise<Ukur> {
       throw new Error(`the employee choice did not show (requests: ${backend.dilihat.join(" ")})`);
     }
     const proses = pohon(pid);
-    const awal = new Map(proses.map((p) => [p.pid, waktuCpu(p.pid)]));
+    const x = serverTampilan();
+    const diukur = x ? [...proses, x] : proses;
+    const awal = new Map(diukur.map((p) => [p.pid, waktuCpu(p.pid)]));
     await tidur(JENDELA_MS);
-    const per = proses.map((p) => ({ nama: p.nama, detak: waktuCpu(p.pid) - awal.get(p.pid)! }));
+    const per = diukur.map((p) => ({ pid: p.pid, nama: p.nama, detak: waktuCpu(p.pid) - awal.get(p.pid)! }));
     const bagian = (d: number) => d / DETAK_PER_DETIK / (JENDELA_MS / 1000);
     return {
-      cpu: bagian(per.reduce((a, p) => a + p.detak, 0)),
+      cpu: bagian(per.filter((p) => p.pid !== x?.pid).reduce((a, p) => a + p.detak, 0)),
+      x: bagian(per.filter((p) => p.pid === x?.pid).reduce((a, p) => a + p.detak, 0)),
       rincian: per
         .filter((p) => p.detak > 0)
         .map((p) => `${p.nama} ${(bagian(p.detak) * 100).toFixed(0)} %`)
@@ -115,16 +122,22 @@ async function satu(layar: Layar): Promise<Ukur> {
 
 async function utama() {
   const ukur: Record<Layar, number[]> = { panduan: [], memuat: [], diam: [] };
+  const ukurX: Record<Layar, number[]> = { panduan: [], memuat: [], diam: [] };
+  if (!serverTampilan()) console.log(`no X server for DISPLAY=${process.env.DISPLAY} on this machine: its share is left out`);
   const urutan: Layar[] = (process.env.BENCH_LAYAR_CPU?.split(",") as Layar[] | undefined) ?? ["panduan", "memuat", "diam"];
   for (let i = 0; i < ULANG; i++) {
     // Screens alternate within a round, so a busy machine weighs on all alike.
     for (const layar of i % 2 ? [...urutan].reverse() : urutan) {
       const u = await denganUlang(NAMA[layar], () => satu(layar));
       ukur[layar].push(u.cpu);
-      console.log(`run ${i + 1}, ${NAMA[layar]}: ${(u.cpu * 100).toFixed(0)} % of a core [${u.rincian}]`);
+      ukurX[layar].push(u.x);
+      console.log(`run ${i + 1}, ${NAMA[layar]}: program ${(u.cpu * 100).toFixed(0)} %, X server ${(u.x * 100).toFixed(0)} % of a core [${u.rincian}]`);
     }
   }
-  const persen = (l: Layar) => `${(median(ukur[l]) * 100).toFixed(0)} %`;
+  const persen = (l: Layar) => {
+    const semua = ukur[l].map((c, i) => c + ukurX[l][i]);
+    return `${(median(ukur[l]) * 100).toFixed(0)} % (with the X server ${(median(semua) * 100).toFixed(0)} %)`;
+  };
   console.log(`idle CPU median (share of one core over ${JENDELA_MS / 1000} s): ${urutan.map((l) => `${NAMA[l]} ${persen(l)}`).join(", ")}`);
   catatHasil({
     bench: `idle CPU (share of one core, median of ${ULANG})`,

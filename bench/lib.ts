@@ -190,7 +190,23 @@ export function pohon(pid: number): { pid: number; nama: string }[] {
   return hasil;
 }
 
-/** PSS in KiB from smaps_rollup. */
+/**
+ * The X server drawing on DISPLAY (Xvfb here, Xorg at a shop), if it runs on this machine: what
+ * the program sends it to draw is work done for the program.
+ */
+export function serverTampilan(): { pid: number; nama: string } | undefined {
+  const layar = process.env.DISPLAY?.replace(/\.\d+$/, "");
+  for (const e of readdirSync("/proc")) {
+    if (!/^\d+$/.test(e)) continue;
+    try {
+      const argv = readFileSync(`/proc/${e}/cmdline`, "utf8").split("\0");
+      const nama = argv[0].split("/").pop() ?? "";
+      if (/^(Xvfb|Xorg|X|Xwayland)$/.test(nama) && argv.includes(layar ?? "")) return { pid: Number(e), nama };
+    } catch {}
+  }
+  return undefined;
+}
+
 /** CPU time (user + system) a process has used so far, in clock ticks. */
 export function waktuCpu(pid: number): number {
   try {
@@ -202,6 +218,7 @@ export function waktuCpu(pid: number): number {
   }
 }
 
+/** PSS in KiB from smaps_rollup. */
 export function pssKiB(pid: number): number {
   const m = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8").match(/^Pss:\s+(\d+) kB/m);
   return m ? Number(m[1]) : 0;
