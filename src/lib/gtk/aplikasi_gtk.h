@@ -12,6 +12,7 @@
 #include "gtk/dialog_gtk.h"
 #include "gtk/rahasia_libsecret.h"
 #include "jembatan.h"
+#include "pemulihan_halaman.h"
 #include "susunan.h"
 #include "tugas_latar.h"
 
@@ -32,6 +33,8 @@ struct Aplikasi final : LayarPenuh, MulaiUlang, SaluranPeristiwa {
   std::string lem;
   // Set once the content filter that keeps the top frame in the app is in place.
   bool penyaringAktif = false;
+  // Whether a page whose web process died is loaded again.
+  PemulihanHalaman pemulihan;
 
   // The program's file as it was at start-up: a restart after an update starts the file now
   // at this path (the new version), which /proc/self/exe no longer names. Empty when unknown.

@@ -1,5 +1,6 @@
 #include "gtk/jendela_webkit.h"
 
+#include <chrono>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -174,6 +175,23 @@ void muatHalaman(Aplikasi& app) {
     webkit_web_view_load_uri(app.tampilan, (std::string(konfigurasi::ASAL_HALAMAN) + "/index.html").c_str());
 }
 
+// The page's web process died (crashed, or killed for its memory): the window would stay blank
+// until the program is started again. The page comes back at its start, which picks up the
+// session and the order's draft from disk.
+void padaProsesWebBerhenti(WebKitWebView*, WebKitWebProcessTerminationReason alasan, gpointer data) {
+  auto* app = static_cast<Aplikasi*>(data);
+  if (alasan == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+  std::cerr << "tendara: the page's web process "
+            << (alasan == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "went over its memory limit" : "crashed");
+  if (app->pemulihan.bolehMuatUlang(std::chrono::steady_clock::now())) {
+    std::cerr << "; loading the page again\n";
+    muatHalaman(*app);
+  } else {
+    std::cerr << "; it died " << PemulihanHalaman::MAKS << " times within "
+              << PemulihanHalaman::JENDELA.count() << " s, so it is not loaded again\n";
+  }
+}
+
 void padaPenyaringSiap(GObject* sumber, GAsyncResult* hasil, gpointer data) {
   auto* app = static_cast<Aplikasi*>(data);
   GError* galat = nullptr;
@@ -247,6 +265,7 @@ WebKitWebView* buatJendela(Aplikasi& app, bool otomasi) {
   g_object_unref(setelan);
   g_signal_connect(tampilan, "decide-policy", G_CALLBACK(padaKeputusan), &app);
   g_signal_connect(tampilan, "load-failed", G_CALLBACK(padaGagalMuat), &app);
+  g_signal_connect(tampilan, "web-process-terminated", G_CALLBACK(padaProsesWebBerhenti), &app);
   // A driven session ends by closing the view; the program ends with it.
   g_signal_connect(tampilan, "close", G_CALLBACK(+[](WebKitWebView*, gpointer data) {
                      auto* a = static_cast<Aplikasi*>(data);

@@ -1,5 +1,5 @@
 // No sale lost, none doubled: a reply lost on its way back, a backend out of reach for three sales,
-// and a till killed in the middle of an order.
+// a till killed in the middle of an order, and a till whose page process dies.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, readFileSync, readdirSync } from "node:fs";
@@ -189,6 +189,29 @@ describe("a till killed in the middle of an order", () => {
     assert.deepEqual(await baris(lagi), sebelum);
     assert.equal(await lagi.eksekusi<string>(`return document.querySelector("[data-panel-pesanan] input[inputmode=numeric]").value`), "10");
     assert.equal(await lagi.eksekusi<string>(`return document.querySelector("[data-total]").textContent`), totalSebelum);
+  });
+});
+
+describe("a till whose page process dies", () => {
+  const m: Partial<Meja> = {};
+  before(async () => Object.assign(m, await siapkanMeja()));
+  after(() => bongkarMeja(m));
+
+  it("shows the page again by itself, back on the showcase, while the program goes on", async () => {
+    const { app, perantara } = m as Meja;
+    await bukaKasir(app);
+    const etalase = () => perantara.catatan.filter((c) => c.jalur === "/tendara/utama/unduh-etalase").length;
+    const sebelum = etalase();
+    const program = app.pidProgram();
+    const mati = app.pidProsesWeb();
+
+    // The driver's session lives in the page and ends with it: from here on, what shows is read
+    // from the program's processes and what it asks of the backend.
+    process.kill(mati, "SIGKILL");
+    await tunggu(async () => (app.pidProsesWeb() !== mati ? true : undefined), 20000, "a new web process");
+    // Back at its start with the session kept: the cashier asks for the showcase again.
+    await tunggu(async () => (etalase() > sebelum ? true : undefined), 30000, "the showcase asked for again");
+    assert.equal(app.pidProgram(), program);
   });
 });
 

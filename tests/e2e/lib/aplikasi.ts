@@ -63,6 +63,16 @@ async function mulaiKeyring(env: NodeJS.ProcessEnv): Promise<ChildProcess> {
   return anak;
 }
 
+/** A child of `induk` whose command name is `nama`. */
+function anakBernama(induk: number, nama: string): number | undefined {
+  for (const e of readdirSync("/proc")) {
+    if (!/^\d+$/.test(e)) continue;
+    const stat = bacaStat(Number(e));
+    if (stat?.ppid === induk && stat.nama === nama) return Number(e);
+  }
+  return undefined;
+}
+
 /** Name, state and parent of a process from /proc/PID/stat; undefined once it is gone. */
 export function bacaStat(pid: number): { nama: string; keadaan: string; ppid: number } | undefined {
   let teks: string;
@@ -187,13 +197,16 @@ export class Aplikasi {
 
   /** The program's process id: WebKitWebDriver starts it as its child. */
   pidProgram(): number {
-    const induk = this.driver.anak.pid;
-    for (const nama of readdirSync("/proc")) {
-      if (!/^\d+$/.test(nama)) continue;
-      const stat = bacaStat(Number(nama));
-      if (stat?.ppid === induk && stat.nama === "tendara") return Number(nama);
-    }
-    throw new Error("the program is not running under WebKitWebDriver");
+    const pid = anakBernama(this.driver.anak.pid!, "tendara");
+    if (pid === undefined) throw new Error("the program is not running under WebKitWebDriver");
+    return pid;
+  }
+
+  /** The process id of the web process drawing the page: a child of the program. */
+  pidProsesWeb(): number {
+    const pid = anakBernama(this.pidProgram(), "WebKitWebProces");
+    if (pid === undefined) throw new Error("the program has no web process");
+    return pid;
   }
 
   /** Starts recording the shell's events in the page; read them with peristiwa(). */
