@@ -4,13 +4,12 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <future>
-#include <mutex>
 #include <set>
 #include <thread>
 #include <vector>
 
+#include "gerbang.h"
 #include "tugas_latar.h"
 
 using namespace tendara;
@@ -41,16 +40,11 @@ TEST(TugasLatar, OneTaskAfterAnotherRunsOnTheSameIdleThread) {
 
 TEST(TugasLatar, ATaskNeverWaitsForAStuckOne) {
   TugasLatar latar;
-  std::mutex m;
-  std::condition_variable cv;
-  bool buka = false;
+  Gerbang gerbang;
   // More stuck tasks than idle threads are kept, then one more that must run at once.
   const int macet = static_cast<int>(TugasLatar::MAKS_MENGANGGUR) + 2;
   for (int i = 0; i < macet; ++i) {
-    ASSERT_TRUE(latar.jalankan([&] {
-      std::unique_lock g(m);
-      cv.wait(g, [&] { return buka; });
-    }));
+    ASSERT_TRUE(latar.jalankan([&] { gerbang.tunggu(); }));
   }
   std::promise<void> jalan;
   ASSERT_TRUE(latar.jalankan([&] { jalan.set_value(); }));
@@ -58,11 +52,7 @@ TEST(TugasLatar, ATaskNeverWaitsForAStuckOne) {
   // The quick one counts as ended just after it answered; the stuck ones still run.
   for (int k = 0; k < 5000 && latar.berjalan() != static_cast<std::size_t>(macet); ++k) std::this_thread::sleep_for(1ms);
   EXPECT_EQ(latar.berjalan(), static_cast<std::size_t>(macet));
-  {
-    std::lock_guard g(m);
-    buka = true;
-  }
-  cv.notify_all();
+  gerbang.buka();
   EXPECT_TRUE(latar.hentikan(5s));
   EXPECT_EQ(latar.berjalan(), 0u);
 }
@@ -71,19 +61,17 @@ TEST(TugasLatar, StoppingLetsIdleThreadsGoAtOnceAndStartsNothing) {
   TugasLatar latar;
   // After a burst, up to the kept number of threads wait idle.
   std::atomic<int> selesai{0};
-  std::mutex m;
-  std::condition_variable cv;
-  int masuk = 0;
+  Gerbang gerbang;
   const int n = 8;
   for (int i = 0; i < n; ++i) {
     ASSERT_TRUE(latar.jalankan([&] {
-      std::unique_lock g(m);
-      ++masuk;
-      cv.notify_all();
-      cv.wait_for(g, 5s, [&] { return masuk == n; });
+      gerbang.tunggu();
       ++selesai;
     }));
   }
+  // All of them at once, so that many threads are made.
+  gerbang.sampaiMenunggu(n, 5s);
+  gerbang.buka();
   for (int k = 0; k < 5000 && latar.berjalan() != 0; ++k) std::this_thread::sleep_for(1ms);
   ASSERT_EQ(selesai.load(), n);
 
