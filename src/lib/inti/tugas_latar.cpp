@@ -35,11 +35,12 @@ bool TugasLatar::jalankan(std::function<void()> tugas) {
 }
 
 void TugasLatar::kerja(std::function<void()> tugas) {
+  std::unique_lock lk(m_, std::defer_lock);
   for (;;) {
     if (!berhenti_) tugas();
     // The task's captures go before it counts as ended: they may hold what the caller waits on.
     tugas = nullptr;
-    std::unique_lock lk(m_);
+    lk.lock();
     --berjalan_;
     if (berhenti_ || menganggur_ >= MAKS_MENGANGGUR) break;
     ++menganggur_;
@@ -49,9 +50,9 @@ void TugasLatar::kerja(std::function<void()> tugas) {
     if (antrean_.empty()) break;
     tugas = std::move(antrean_.front());
     antrean_.pop_front();
+    lk.unlock();
   }
   // Last touch of this object: hentikan may return, and the object go, right after.
-  std::lock_guard lk(m_);
   --benang_;
   selesai_.notify_all();
 }
