@@ -69,7 +69,10 @@ done < "$NILAI"
 HOST="${NILAI_BANGUN[TENDARA_HOST_PEMBARUAN]%/}"
 
 KUNCI_PUBLIK="$(base64 -w0 "$PUBLIK")"
-[[ ${#KUNCI_PUBLIK} -eq 152 ]] || { echo "rilis: $PUBLIK is not a Minisign public key file" >&2; exit 1; }
+# Checked by its lines, not its length: minisign writes the key id without leading zeros.
+POLA_KOMENTAR='^untrusted comment: minisign public key [0-9A-F]{1,16}$'
+[[ "$(sed -n 1p "$PUBLIK")" =~ $POLA_KOMENTAR && "$(sed -n 2p "$PUBLIK" | base64 -d 2>/dev/null | wc -c)" -eq 42 ]] ||
+  { echo "rilis: $PUBLIK is not a Minisign public key file" >&2; exit 1; }
 
 # Everything dated by the last commit, unless the caller fixed the time.
 export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git -C "$AKAR" log -1 --format=%ct)}"

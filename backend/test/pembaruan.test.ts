@@ -24,9 +24,14 @@ describe("update channel", { skip: !adaMinisign && "minisign is not installed" }
     fs.rmSync(dir, { recursive: true, force: true });
   });
 
-  test("the set-up script prints the whole public key file as 152 characters of base64", () => {
-    assert.equal(kunci.length, 152);
+  test("the set-up script prints the whole public key file as base64, 152 characters unless the key id is short", () => {
+    assert.equal(kunci, fs.readFileSync(path.join(dir, "kanal", "minisign.pub")).toString("base64"));
     const berkas = Buffer.from(kunci, "base64").toString("utf8").split("\n");
+    // minisign writes the key id without leading zeros: about one key in 256 makes a shorter text.
+    const id = berkas[0].match(/ ([0-9A-F]{1,16})$/)?.[1] ?? "";
+    assert.ok(id, berkas[0]);
+    if (id.length >= 15) assert.equal(kunci.length, 152);
+    else assert.ok(kunci.length < 152 && kunci.length % 4 === 0, `${kunci.length} characters for a ${id.length}-digit id`);
     assert.match(berkas[0], /^untrusted comment: minisign public key/);
     assert.equal(Buffer.from(berkas[1], "base64").length, 42);
     assert.equal(fs.statSync(path.join(dir, "kanal", "minisign.key")).mode & 0o077, 0, "the secret key is private");
